@@ -1,0 +1,10 @@
+#include "common/AsciiCase.h"
+
+QString lowerAsciiLetters(QString text)
+{
+    for (QChar& c : text) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return text;
+}
