@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// A //# block as the harvest hands it over: the table's name (the //# line's
+// text), the comment text gathered below it, and where it stands.
+struct BlocoTabela
+{
+    QString nomeTabela;
+    QString help;
+    QString arquivo;
+    int linha = 0;
+};
+
+// The row a //# block becomes.
+struct LinhaTabela
+{
+    QString identificador;
+    QString nomeIdentificador;
+    QString tipoIdentificador;
+    QString help;
+};
+
+// Documents //# blocks: the table dialogue (database/TableDialogue) does it
+// with the user and the server. The harvest knows only this, so it depends on
+// nothing above it.
+class ITableComments
+{
+public:
+    virtual ~ITableComments() = default;
+    // May ask questions and describe the table; never fails.
+    virtual LinhaTabela DocumentaTabela(const BlocoTabela& bloco) = 0;
+};
