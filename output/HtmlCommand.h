@@ -1,6 +1,10 @@
 #pragma once
 
+#include "settings/SettingsFiles.h"
+
 #include <QString>
+
+#include <optional>
 
 struct HarvestReport;
 class IUserPrompts;
@@ -30,9 +34,28 @@ public:
     bool runHtml();
     bool writeSite(const QString& application, const QString& version, const QString& folder);
 
+    // What the command line says over the settings: the style, and the
+    // modern site's title and version.
+    struct Overrides
+    {
+        std::optional<SiteStyle> style;
+        std::optional<QString> title;
+        std::optional<QString> version;
+    };
+    void setOverrides(Overrides overrides) { m_overrides = std::move(overrides); }
+    // The style the next site is written in, and its start page in `folder`.
+    SiteStyle style() const;
+    static QString startPage(const QString& folder, SiteStyle style);
+
 private:
+    // The modern site's title and version: the command line's, then the
+    // settings' when set, then the project's own, never a placeholder.
+    QString modernTitle() const;
+    QString modernVersion() const;
+
     IUserPrompts& m_prompts;
     const SettingsLocation& m_settings;
     IdentifierTable& m_table;
     const HarvestReport& m_report;
+    Overrides m_overrides;
 };
