@@ -1,11 +1,13 @@
 #include "app/BatchMode.h"
 
 #include "app/QuorvelCore.h"
+#include "app/RunLanguage.h"
 #include "common/Encoding.h"
 #include "common/ErrorText.h"
 #include "common/Outcome.h"
 #include "common/Program.h"
 #include "common/QuorvelError.h"
+#include "common/Translation.h"
 #include "common/UserPrompts.h"
 #include "output/RtfWriter.h"
 #include "table/IdentifierTable.h"
@@ -13,6 +15,7 @@
 #include "table/TableJson.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -22,6 +25,12 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The batch mode's texts, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchMode)
+};
 
 void writeLine(QIODevice& device, const QString& line)
 {
@@ -44,8 +53,8 @@ public:
             // Nobody is there to answer: the folder is reused only when
             // --force says so, and the line says how.
             if (!m_overwrite)
-                writeLine(m_err, u"A pasta do help já existe: "_s % question.file %
-                                     u". Use --force para reaproveitá-la."_s);
+                writeLine(m_err, Texts::tr("A pasta do help já existe: %1. Use --force para reaproveitá-la.")
+                                     .arg(question.file));
         } else {
             QString where;
             if (!question.file.isEmpty())
@@ -95,11 +104,13 @@ public:
     // The warnings about the sources printed so far.
     int warnings() const { return m_warnings; }
 
-    // One line in the form compilers use: "FILE:LINE: aviso: TEXT".
+    // One line in the form compilers use: "FILE:LINE: aviso: TEXT" (in
+    // English "warning", as compilers write it).
     void warn(const SourceWarning& warning)
     {
         const QString line = warning.line > 0 ? u':' % QString::number(warning.line) : QString();
-        writeLine(m_err, warning.file % line % u": aviso: "_s % oneLine(warning.text));
+        writeLine(m_err,
+                  warning.file % line % u": "_s % Texts::tr("aviso") % u": "_s % oneLine(warning.text));
     }
 
 private:
@@ -124,13 +135,14 @@ class Options
 public:
     Options()
     {
-        m_parser.setApplicationDescription(u"Quorvel: documentação de programas Object Pascal."_s);
+        m_parser.setApplicationDescription(Texts::tr("Quorvel: documentação de programas Object Pascal."));
         m_parser.addOptions({m_list, m_check, m_order, m_settings, m_describe, m_encoding, m_rtf, m_html,
-                             m_output, m_force, m_siteStyle, m_siteTitle, m_siteVersion, m_verbose, m_help,
-                             m_version});
+                             m_output, m_force, m_siteStyle, m_siteTitle, m_siteVersion, m_language,
+                             m_verbose, m_help, m_version});
         m_parser.addPositionalArgument(
-            u"arquivos"_s, u"Projetos (.dpr, .lpr, .dpk, .lpi, .lpk, .dproj) ou units (.pas, .pp)."_s,
-            u"[arquivo...]"_s);
+            Texts::tr("arquivos"),
+            Texts::tr("Projetos (.dpr, .lpr, .dpk, .lpi, .lpk, .dproj) ou units (.pas, .pp)."),
+            Texts::tr("[arquivo...]"));
     }
 
     // Success when the arguments can run, else the reason they cannot.
@@ -143,26 +155,30 @@ public:
         if (!m_parser.isSet(m_html) &&
             (m_parser.isSet(m_output) || m_parser.isSet(m_force) || m_parser.isSet(m_siteStyle) ||
              m_parser.isSet(m_siteTitle) || m_parser.isSet(m_siteVersion)))
-            return Outcome::failure(u"--output, --force e --site-* só valem com --html."_s);
+            return Outcome::failure(Texts::tr("--output, --force e --site-* só valem com --html."));
         if (m_parser.isSet(m_siteStyle) && !siteStyle())
-            return Outcome::failure(u"--site-style aceita classic ou modern."_s);
-        if (m_parser.isSet(m_output) && m_parser.value(m_output).isEmpty())
-            return Outcome::failure(u"--output precisa do nome de uma pasta."_s);
-        if ((!lists() && !checks() && !rtf() && !html()) || files().isEmpty())
+            return Outcome::failure(Texts::tr("--site-style aceita classic ou modern."));
+        if (m_parser.isSet(m_language) && !Translation::fromName(m_parser.value(m_language)))
             return Outcome::failure(
-                u"Uso: Quorvel [--list] [--check] [--rtf ARQUIVO.rtf] [--html [--output PASTA] [--force] "
-                u"[--site-style classic|modern] [--site-title TÍTULO] [--site-version VERSÃO]] "
-                u"[--order CAMPOS] [--settings ARQUIVO] [--describe none|all] "
-                u"[--encoding auto|windows-1252|utf-8] [--verbose] ARQUIVO..."_s);
+                Texts::tr("--language aceita %1.").arg(Translation::languages().join(Texts::tr(" ou "))));
+        if (m_parser.isSet(m_output) && m_parser.value(m_output).isEmpty())
+            return Outcome::failure(Texts::tr("--output precisa do nome de uma pasta."));
+        if ((!lists() && !checks() && !rtf() && !html()) || files().isEmpty())
+            return Outcome::failure(Texts::tr(
+                "Uso: Quorvel [--list] [--check] [--rtf ARQUIVO.rtf] [--html [--output PASTA] [--force] "
+                "[--site-style classic|modern] [--site-title TÍTULO] [--site-version VERSÃO]] "
+                "[--order CAMPOS] [--settings ARQUIVO] [--describe none|all] "
+                "[--encoding auto|windows-1252|utf-8] [--language pt_BR|en] [--verbose] ARQUIVO..."));
         m_columns = IdentifierTable::parseOrdering(m_parser.value(m_order));
         if (!m_columns)
-            return Outcome::failure(u"Ordenação inválida: \"%1\". Campos possíveis: %2."_s.arg(
-                m_parser.value(m_order), IdentifierTable::initialOrdering().replace(u';', u", "_s)));
+            return Outcome::failure(
+                Texts::tr("Ordenação inválida: \"%1\". Campos possíveis: %2.")
+                    .arg(m_parser.value(m_order), IdentifierTable::initialOrdering().replace(u';', u", "_s)));
         const QString describe = m_parser.value(m_describe);
         if (describe != u"none" && describe != u"all")
-            return Outcome::failure(u"--describe aceita none ou all."_s);
+            return Outcome::failure(Texts::tr("--describe aceita none ou all."));
         if (m_parser.isSet(m_encoding) && !encodingFromName(m_parser.value(m_encoding)))
-            return Outcome::failure(u"--encoding aceita auto, windows-1252 ou utf-8."_s);
+            return Outcome::failure(Texts::tr("--encoding aceita auto, windows-1252 ou utf-8."));
         return Outcome::success();
     }
 
@@ -212,52 +228,91 @@ public:
 
 private:
     QCommandLineParser m_parser;
-    const QCommandLineOption m_list{u"list"_s,
-                                    u"Lê os arquivos e escreve a tabela de identificadores em JSON."_s};
+    const QCommandLineOption m_list{
+        u"list"_s, Texts::tr("Lê os arquivos e escreve a tabela de identificadores em JSON.")};
     const QCommandLineOption m_check{
-        u"check"_s, u"Lê os arquivos e lista os avisos e as rotinas da interface sem comentário //@ "
-                    u"(saída 3 quando há algo a relatar)."_s};
+        u"check"_s, Texts::tr("Lê os arquivos e lista os avisos e as rotinas da interface sem comentário //@ "
+                              "(saída 3 quando há algo a relatar).")};
     const QCommandLineOption m_verbose{
         u"verbose"_s,
-        u"Diz também quais units usadas ficaram fora das pastas do projeto e não foram lidas."_s};
-    const QCommandLineOption m_order{
-        u"order"_s,
-        u"Campos da ordenação, separados por ';' (padrão: %1)."_s.arg(IdentifierTable::initialOrdering()),
-        u"campos"_s, IdentifierTable::initialOrdering()};
-    const QCommandLineOption m_help{{u"h"_s, u"help"_s}, u"Mostra esta ajuda."_s};
-    const QCommandLineOption m_version{{u"v"_s, u"version"_s}, u"Mostra a versão."_s};
+        Texts::tr("Diz também quais units usadas ficaram fora das pastas do projeto e não foram lidas.")};
+    const QCommandLineOption m_order{u"order"_s,
+                                     Texts::tr("Campos da ordenação, separados por ';' (padrão: %1).")
+                                         .arg(IdentifierTable::initialOrdering()),
+                                     Texts::tr("campos"), IdentifierTable::initialOrdering()};
+    const QCommandLineOption m_help{{u"h"_s, u"help"_s}, Texts::tr("Mostra esta ajuda.")};
+    const QCommandLineOption m_version{{u"v"_s, u"version"_s}, Texts::tr("Mostra a versão.")};
     const QCommandLineOption m_settings{
-        u"settings"_s, u"Arquivo de configuração a usar em lugar dos que ficam junto ao programa."_s,
-        u"arquivo"_s};
+        u"settings"_s, Texts::tr("Arquivo de configuração a usar em lugar dos que ficam junto ao programa."),
+        Texts::tr("arquivo")};
     const QCommandLineOption m_describe{
         u"describe"_s,
-        u"Tabelas MySQL: none (padrão) guarda os comentários sem descrição; all descreve todas com os "
-        u"parâmetros da seção conexao (senha em QUORVEL_MYSQL_PASSWORD, se definida)."_s,
+        Texts::tr(
+            "Tabelas MySQL: none (padrão) guarda os comentários sem descrição; all descreve todas com os "
+            "parâmetros da seção conexao (senha em QUORVEL_MYSQL_PASSWORD, se definida)."),
         u"none|all"_s, u"none"_s};
-    const QCommandLineOption m_encoding{u"encoding"_s,
-                                        u"Como ler as fontes: auto (UTF-8 quando o arquivo inteiro é UTF-8, "
-                                        u"senão Windows-1252), windows-1252 "
-                                        u"ou utf-8 (padrão: a opção Codificacao das configurações)."_s,
-                                        u"auto|windows-1252|utf-8"_s};
-    const QCommandLineOption m_rtf{u"rtf"_s, u"Gera a documentação e a grava neste arquivo .rtf."_s,
-                                   u"arquivo"_s};
-    const QCommandLineOption m_html{u"html"_s, u"Gera o help em HTML."_s};
+    const QCommandLineOption m_encoding{
+        u"encoding"_s,
+        Texts::tr("Como ler as fontes: auto (UTF-8 quando o arquivo inteiro é UTF-8, "
+                  "senão Windows-1252), windows-1252 "
+                  "ou utf-8 (padrão: a opção Codificacao das configurações)."),
+        u"auto|windows-1252|utf-8"_s};
+    const QCommandLineOption m_rtf{u"rtf"_s, Texts::tr("Gera a documentação e a grava neste arquivo .rtf."),
+                                   Texts::tr("arquivo")};
+    const QCommandLineOption m_html{u"html"_s, Texts::tr("Gera o help em HTML.")};
     const QCommandLineOption m_output{
-        u"output"_s, u"Pasta do help (padrão: a pasta do programa + a opção Pasta das configurações)."_s,
-        u"pasta"_s};
-    const QCommandLineOption m_force{u"force"_s, u"Reaproveita a pasta do help quando ela já existe."_s};
+        u"output"_s,
+        Texts::tr("Pasta do help (padrão: a pasta do programa + a opção Pasta das configurações)."),
+        Texts::tr("pasta")};
+    const QCommandLineOption m_force{u"force"_s,
+                                     Texts::tr("Reaproveita a pasta do help quando ela já existe.")};
     const QCommandLineOption m_siteStyle{
         u"site-style"_s,
-        u"Estilo do help: classic (quadros) ou modern (HTML5 com busca); padrão: a opção "
-        u"EstiloSite das configurações."_s,
+        Texts::tr("Estilo do help: classic (quadros) ou modern (HTML5 com busca); padrão: a opção "
+                  "EstiloSite das configurações."),
         u"classic|modern"_s};
-    const QCommandLineOption m_siteTitle{u"site-title"_s, u"Título do help moderno."_s, u"título"_s};
-    const QCommandLineOption m_siteVersion{u"site-version"_s, u"Versão mostrada no help moderno."_s,
-                                           u"versão"_s};
+    const QCommandLineOption m_siteTitle{u"site-title"_s, Texts::tr("Título do help moderno."),
+                                         Texts::tr("título")};
+    const QCommandLineOption m_siteVersion{u"site-version"_s, Texts::tr("Versão mostrada no help moderno."),
+                                           Texts::tr("versão")};
+    const QCommandLineOption m_language{
+        u"language"_s,
+        Texts::tr("Idioma das mensagens e do help moderno: pt_BR ou en (padrão: a opção Idioma das "
+                  "configurações, senão o idioma do sistema)."),
+        u"pt_BR|en"_s};
     std::optional<QList<int>> m_columns;
 };
 
 int runOptions(const QStringList& arguments, QIODevice& out, QIODevice& err);
+
+// The value an option has on the command line ("--name value" or
+// "--name=value"), read before the parser runs: the parser's own texts are
+// in the language these choose. The last one given counts, as for the parser.
+std::optional<QString> valueGiven(const QStringList& arguments, QStringView name)
+{
+    std::optional<QString> value;
+    const QString option = u"--"_s % name;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == u"--")
+            break;
+        if (a == option && i + 1 < arguments.size())
+            value = arguments[++i];
+        else if (a.startsWith(option % u'='))
+            value = a.mid(option.size() + 1);
+    }
+    return value;
+}
+
+std::optional<QString> languageGiven(const QStringList& arguments)
+{
+    return valueGiven(arguments, u"language");
+}
+
+std::optional<QString> settingsGiven(const QStringList& arguments)
+{
+    return valueGiven(arguments, u"settings");
+}
 
 // The last bytes reach the output, or the reason they did not is told: a
 // listing cut short by a full disk is no success.
@@ -266,7 +321,7 @@ bool flushed(QIODevice& out, QIODevice& err)
     auto* file = qobject_cast<QFileDevice*>(&out);
     if (file == nullptr || file->flush())
         return true;
-    writeLine(err, u"Não foi possível escrever a saída: "_s % file->errorString());
+    writeLine(err, Texts::tr("Não foi possível escrever a saída: %1").arg(file->errorString()));
     return false;
 }
 
@@ -275,7 +330,7 @@ int printHelpOrVersion(const Options& options, QIODevice& out, QIODevice& err)
     const QByteArray text = options.wantsHelp() ? options.helpText().toUtf8()
                                                 : (u"Quorvel "_s % Program::version() % u'\n').toUtf8();
     if (out.write(text) != text.size()) {
-        writeLine(err, u"Não foi possível escrever a saída: "_s % out.errorString());
+        writeLine(err, Texts::tr("Não foi possível escrever a saída: %1").arg(out.errorString()));
         return BatchMode::WriteError;
     }
     return flushed(out, err) ? BatchMode::Success : BatchMode::WriteError;
@@ -309,7 +364,8 @@ bool writeOutputs(QuorvelCore& core, const Options& options, BatchPrompts& promp
             core.buildDocument();
             const QString document = Document::withRtfExtension(options.rtfFile());
             RtfWriter::save(core.documentLines(), document);
-            writeLine(err, u"Documentação gravada em "_s % QFileInfo(document).absoluteFilePath());
+            writeLine(err,
+                      Texts::tr("Documentação gravada em %1").arg(QFileInfo(document).absoluteFilePath()));
         }
         if (options.html()) {
             prompts.setOverwrite(options.force());
@@ -318,7 +374,7 @@ bool writeOutputs(QuorvelCore& core, const Options& options, BatchPrompts& promp
                 id.folder = *options.output();
             if (!core.writeSite(id.application, id.version, id.folder))
                 return false;
-            writeLine(err, u"Help gravado em "_s % core.siteStartPage(id.folder));
+            writeLine(err, Texts::tr("Help gravado em %1").arg(core.siteStartPage(id.folder)));
         }
         if (options.lists())
             writeTableJson(core.identifiers(), out);
@@ -337,7 +393,8 @@ std::optional<int> reportUndocumented(const QuorvelCore& core, BatchPrompts& pro
     try {
         const auto routines = core.undocumentedRoutines();
         for (const DocumentationCheck::Undocumented& routine : routines)
-            prompts.warn({routine.file, routine.line, u"rotina sem documentação: "_s % routine.name});
+            prompts.warn(
+                {routine.file, routine.line, Texts::tr("rotina sem documentação: %1").arg(routine.name)});
         return static_cast<int>(routines.size());
     } catch (const QuorvelError& e) {
         prompts.showError(e.message());
@@ -345,7 +402,7 @@ std::optional<int> reportUndocumented(const QuorvelCore& core, BatchPrompts& pro
     }
 }
 
-QString counted(qsizetype n, QStringView one, QStringView many)
+QString counted(qsizetype n, const QString& one, const QString& many)
 {
     return QString::number(n) % u' ' % (n == 1 ? one : many);
 }
@@ -359,26 +416,30 @@ QString summaryLine(const QuorvelCore& core, int warnings, std::optional<int> un
     for (int place = 0; place < table.rowCount(); ++place)
         ++byKind[static_cast<int>(RowKinds::kindOf(table.row(place)))];
     using RowKinds::Kind;
-    QString line = u"Resumo: "_s % counted(report.unitsRead, u"unit lida", u"units lidas") % u", "_s %
-                   counted(report.includesRead, u"arquivo de inclusão", u"arquivos de inclusão") % u"; "_s %
-                   counted(table.rowCount(), u"linha", u"linhas") % u" ("_s %
-                   counted(byKind[int(Kind::Routine)], u"rotina", u"rotinas") % u", "_s %
-                   counted(byKind[int(Kind::Help)], u"help", u"helps") % u", "_s %
-                   counted(byKind[int(Kind::Table)], u"tabela", u"tabelas") % u", "_s %
-                   counted(byKind[int(Kind::Orphan)], u"órfão", u"órfãos") % u", "_s %
-                   counted(byKind[int(Kind::Other)], u"outra", u"outras") % u"); "_s %
-                   counted(warnings, u"aviso", u"avisos") % u"; "_s %
-                   counted(report.unitsNotRead, u"unit do projeto não lida", u"units do projeto não lidas");
+    QString line =
+        Texts::tr("Resumo: ") % counted(report.unitsRead, Texts::tr("unit lida"), Texts::tr("units lidas")) %
+        u", "_s %
+        counted(report.includesRead, Texts::tr("arquivo de inclusão"), Texts::tr("arquivos de inclusão")) %
+        u"; "_s % counted(table.rowCount(), Texts::tr("linha"), Texts::tr("linhas")) % u" ("_s %
+        counted(byKind[int(Kind::Routine)], Texts::tr("rotina"), Texts::tr("rotinas")) % u", "_s %
+        counted(byKind[int(Kind::Help)], Texts::tr("help"), Texts::tr("helps")) % u", "_s %
+        counted(byKind[int(Kind::Table)], Texts::tr("tabela"), Texts::tr("tabelas")) % u", "_s %
+        counted(byKind[int(Kind::Orphan)], Texts::tr("órfão"), Texts::tr("órfãos")) % u", "_s %
+        counted(byKind[int(Kind::Other)], Texts::tr("outra"), Texts::tr("outras")) % u"); "_s %
+        counted(warnings, Texts::tr("aviso"), Texts::tr("avisos")) % u"; "_s %
+        counted(report.unitsNotRead, Texts::tr("unit do projeto não lida"),
+                Texts::tr("units do projeto não lidas"));
     if (undocumented)
-        line += u"; "_s % counted(*undocumented, u"rotina sem documentação", u"rotinas sem documentação");
+        line += u"; "_s % counted(*undocumented, Texts::tr("rotina sem documentação"),
+                                  Texts::tr("rotinas sem documentação"));
     return line % u'.';
 }
 
 // The units the sources use that none of the projects' folders holds.
 QString unitsNotFoundLine(const HarvestReport& report)
 {
-    return u"Units usadas fora das pastas do projeto, não lidas ("_s %
-           QString::number(report.unitsNotFound.size()) % u")"_s %
+    return Texts::tr("Units usadas fora das pastas do projeto, não lidas (%1)")
+               .arg(report.unitsNotFound.size()) %
            (report.unitsNotFound.isEmpty() ? QString() : u": "_s % report.unitsNotFound.join(u", "_s)) % u'.';
 }
 
@@ -415,6 +476,8 @@ namespace {
 int runOptions(const QStringList& arguments, QIODevice& out, QIODevice& err)
 {
     using namespace BatchMode;
+    const Translation::Scope language(
+        RunLanguage::choose(languageGiven(arguments), settingsGiven(arguments)));
     Options options;
     if (const Outcome usage = options.parse(arguments); !usage) {
         writeLine(err, usage.reason());

@@ -219,6 +219,39 @@ int benchWindow(const QString& project)
     return 0;
 }
 
+// The two site styles written from one harvest of the project, each the best
+// of three runs into a new folder on the same file system: what making and
+// writing the pages costs, without the harvest both share.
+int benchSites(const QString& project)
+{
+    QTemporaryDir dir;
+    SilentPrompts prompts;
+    QuorvelCore core(prompts);
+    core.setSettingsFile(dir.filePath(u"Quorvel.ini"_s));
+    core.setOpeningChoices(OpeningChoices{std::nullopt, false, false});
+    core.answerTables(QuorvelCore::TableAnswer::NoTables);
+    core.openFile(project);
+    const QString site = dir.filePath(u"site"_s);
+    auto timeStyle = [&](SiteStyle style) {
+        core.setSiteOverrides({style, u"App"_s, u"1"_s});
+        double best = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            QDir(site).removeRecursively();
+            QElapsedTimer timer;
+            timer.start();
+            core.writeSite(u"App"_s, u"1"_s, site);
+            best = std::min(best, timer.nsecsElapsed() / 1e9);
+        }
+        QDir(site).removeRecursively();
+        return best;
+    };
+    const double classic = timeStyle(SiteStyle::Classic);
+    const double modern = timeStyle(SiteStyle::Modern);
+    std::printf("sites: %d rows, classic %.2f s, modern %.2f s, modern/classic %.2f\n",
+                core.identifiers().rowCount(), classic, modern, modern / classic);
+    return 0;
+}
+
 // Reads every file under `folder`, then writes each one's bytes again to a new
 // file beside it and renames that over it: what writing those pages costs on
 // this file system, with nothing of the program's own.
@@ -268,6 +301,8 @@ int main(int argc, char** argv)
         return benchHarvest(args[2]);
     if (args.size() == 3 && args[1] == u"window")
         return benchWindow(args[2]);
+    if (args.size() == 3 && args[1] == u"sites")
+        return benchSites(args[2]);
     if (args.size() == 3 && args[1] == u"rewrite")
         return benchRewrite(args[2]);
     std::fprintf(stderr,

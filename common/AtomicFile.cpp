@@ -2,6 +2,7 @@
 
 #include "common/QuorvelError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,6 +18,16 @@
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// This file's texts for the user, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(AtomicFile)
+};
+
+} // namespace
 
 namespace {
 
@@ -132,7 +143,7 @@ namespace AtomicFile {
 
 QString linkReason()
 {
-    return u"É um link simbólico."_s;
+    return Texts::tr("É um link simbólico.");
 }
 
 Outcome tryWrite(const QString& fileName, const QByteArray& bytes, Options options)
@@ -150,7 +161,7 @@ Outcome tryWrite(const QString& fileName, const QByteArray& bytes, Options optio
         exists = ::stat(target.constData(), &info) == 0;
     }
     if (exists && S_ISDIR(info.st_mode))
-        return Outcome::failure(u"É uma pasta."_s);
+        return Outcome::failure(Texts::tr("É uma pasta."));
 
     const QByteArray folder = folderOf(target);
     QByteArray temporary;

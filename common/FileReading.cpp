@@ -2,6 +2,7 @@
 
 #include "common/QuorvelError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -11,6 +12,16 @@
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// This file's texts for the user, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileReading)
+};
+
+} // namespace
 
 namespace {
 
@@ -57,9 +68,9 @@ void read(const QString& path, QByteArray& buffer, Until until)
     if (::fstat(fd.get(), &info) != 0)
         fail(u"Cannot read file", path, systemReason(errno));
     if (S_ISDIR(info.st_mode))
-        fail(u"Cannot read file", path, u"É uma pasta."_s);
+        fail(u"Cannot read file", path, Texts::tr("É uma pasta."));
     if (!S_ISREG(info.st_mode))
-        fail(u"Cannot read file", path, u"Não é um arquivo comum."_s);
+        fail(u"Cannot read file", path, Texts::tr("Não é um arquivo comum."));
 
     // Read until a read returns nothing: the size a file reports may be
     // wrong. One byte more than that size lets the usual file end without the

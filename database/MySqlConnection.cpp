@@ -2,6 +2,7 @@
 
 #include "database/TableDescription.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,9 +13,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// This file's texts for the user, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(MySqlConnection)
+};
+
+} // namespace
+
+namespace {
+
 QString describeError(const QSqlError& error)
 {
-    return error.text().trimmed().isEmpty() ? u"erro de banco de dados"_s : error.text().trimmed();
+    return error.text().trimmed().isEmpty() ? Texts::tr("erro de banco de dados") : error.text().trimmed();
 }
 
 } // namespace
@@ -63,7 +74,7 @@ void MySqlConnection::open()
     if (isOpen())
         return;
     if (!QSqlDatabase::isDriverAvailable(u"QMYSQL"_s))
-        throw DatabaseError(u"O driver MySQL do Qt não está instalado."_s);
+        throw DatabaseError(Texts::tr("O driver MySQL do Qt não está instalado."));
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
                           ? QSqlDatabase::database(m_connectionName, false)
                           : QSqlDatabase::addDatabase(u"QMYSQL"_s, m_connectionName);
@@ -98,7 +109,7 @@ QString MySqlConnection::quoteIdentifier(const QString& name)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
-        throw DatabaseError(u"Nome de tabela vazio."_s);
+        throw DatabaseError(Texts::tr("Nome de tabela vazio."));
     QStringList parts;
     for (QString part : trimmed.split(u'.'))
         parts.append(u'`' % part.replace(u"`"_s, u"``"_s) % u'`');
@@ -117,7 +128,7 @@ QList<QStringList> MySqlConnection::describe(const QString& table)
     for (const QString& name : describeColumns()) {
         const int index = record.indexOf(name);
         if (index < 0)
-            throw DatabaseError(u"O resultado não tem a coluna "_s % name % u'.');
+            throw DatabaseError(Texts::tr("O resultado não tem a coluna %1.").arg(name));
         columns.append(index);
     }
     QList<QStringList> rows;

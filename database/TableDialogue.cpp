@@ -8,9 +8,20 @@
 #include "settings/SettingsLocation.h"
 #include "table/RowKinds.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// This file's texts for the user, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(TableDialogue)
+};
+
+} // namespace
 
 TableDialogue::TableDialogue(IUserPrompts& prompts, const SettingsLocation& settings)
     : m_prompts(prompts), m_settings(settings), m_SQLConnection(std::make_unique<MySqlConnection>()),
@@ -93,7 +104,7 @@ TableRow TableDialogue::describeOrWarn(const TableBlock& block)
     bool described = false;
     TableRow line = describeTableRow(block, described);
     if (!described)
-        warnTable(block, u"Erro ao acessar a tabela : ["_s % block.tableName % u']');
+        warnTable(block, Texts::tr("Erro ao acessar a tabela : [%1]").arg(block.tableName));
     return line;
 }
 
@@ -104,15 +115,16 @@ TableRow TableDialogue::describeTable(const TableBlock& block)
     if (m_noToAll)
         return withoutDescription(block);
     if (!m_connectionConfigured) {
-        const Answer answer = m_prompts.ask(
-            Question{Topic::TableFirstQuestion,
-                     u"Foi encontrado um comentário que faz referência\rà tabela ["_s % block.tableName %
-                         u"] de Banco de Dados MySQL;\r\rDeseja informar os dados para a conexão?"_s,
-                     {Answer::Yes, Answer::No},
-                     Answer::Yes,
-                     block.file,
-                     block.line,
-                     {}});
+        const Answer answer = m_prompts.ask(Question{
+            Topic::TableFirstQuestion,
+            Texts::tr("Foi encontrado um comentário que faz referência\rà tabela [%1] de Banco de Dados "
+                      "MySQL;\r\rDeseja informar os dados para a conexão?")
+                .arg(block.tableName),
+            {Answer::Yes, Answer::No},
+            Answer::Yes,
+            block.file,
+            block.line,
+            {}});
         if (answer != Answer::Yes)
             return withoutDescription(block);
         configureDriver();
@@ -120,8 +132,9 @@ TableRow TableDialogue::describeTable(const TableBlock& block)
     }
     const Answer answer =
         m_prompts.ask(Question{Topic::TableLaterQuestion,
-                               u"Deseja utilizar os mesmos parâmetros de acesso\rpara a tabela ["_s %
-                                   block.tableName % u"] encontrada?"_s,
+                               Texts::tr("Deseja utilizar os mesmos parâmetros de acesso\rpara a tabela [%1] "
+                                         "encontrada?")
+                                   .arg(block.tableName),
                                {Answer::Yes, Answer::No, Answer::NoToAll, Answer::YesToAll},
                                Answer::Yes,
                                block.file,
@@ -159,7 +172,7 @@ TableRow TableDialogue::describeTableRow(const TableBlock& block, bool& describe
     } catch (const DatabaseError&) {
         // A connection that failed is closed, so the next table connects afresh.
         m_SQLConnection->close();
-        warnTable(block, u"Servidor indisponível!"_s);
+        warnTable(block, Texts::tr("Servidor indisponível!"));
     }
     return line;
 }

@@ -55,7 +55,7 @@ protected:
 ConnectionDialog::ConnectionDialog(const QList<ConnectionParameter>& rows, QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"frmConexao"_s);
-    setWindowTitle(u"Conexão MySQL"_s);
+    setWindowTitle(tr("Conexão MySQL"));
     setFont(tahoma(11));
     setFixedSize(314, 222);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -69,7 +69,7 @@ ConnectionDialog::ConnectionDialog(const QList<ConnectionParameter>& rows, QWidg
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(10);
 
-    auto* heading = new QLabel(u"Conexão MySQL"_s, panel);
+    auto* heading = new QLabel(tr("Conexão MySQL"), panel);
     heading->setObjectName(u"Label1"_s);
     heading->setFont(tahoma(21, true, true));
     heading->setAlignment(Qt::AlignCenter);
@@ -77,7 +77,7 @@ ConnectionDialog::ConnectionDialog(const QList<ConnectionParameter>& rows, QWidg
 
     m_parameters = new QTableWidget(static_cast<int>(rows.size()), 2, panel);
     m_parameters->setObjectName(u"Parametros"_s);
-    m_parameters->setHorizontalHeaderLabels({u"Parâmetro"_s, u"Valor"_s});
+    m_parameters->setHorizontalHeaderLabels({tr("Parâmetro"), tr("Valor")});
     m_parameters->verticalHeader()->hide();
     m_parameters->verticalHeader()->setDefaultSectionSize(18);
     m_parameters->setColumnWidth(0, 138);
@@ -95,9 +95,9 @@ ConnectionDialog::ConnectionDialog(const QList<ConnectionParameter>& rows, QWidg
     }
     layout->addWidget(m_parameters);
 
-    m_Button1 = new QPushButton(u"Confirmar"_s, panel);
+    m_Button1 = new QPushButton(tr("Confirmar"), panel);
     m_Button1->setObjectName(u"Button1"_s);
-    m_Button2 = new QPushButton(u"Cancelar"_s, panel);
+    m_Button2 = new QPushButton(tr("Cancelar"), panel);
     m_Button2->setObjectName(u"Button2"_s);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_Button1, m_Button2}) {

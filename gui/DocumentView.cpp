@@ -161,7 +161,7 @@ DocumentView::DocumentView(QWidget* parent) : QAbstractScrollArea(parent)
         return true;
     }();
     Q_UNUSED(accessibleInstalled)
-    setAccessibleName(u"Documentação"_s);
+    setAccessibleName(tr("Documentação"));
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -542,10 +542,10 @@ void DocumentView::mouseMoveEvent(QMouseEvent* event)
 void DocumentView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* copyAction = menu.addAction(u"&Copiar"_s, this, &DocumentView::copy);
+    QAction* copyAction = menu.addAction(tr("&Copiar"), this, &DocumentView::copy);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(hasSelection());
-    QAction* all = menu.addAction(u"Selecionar &tudo"_s, this, &DocumentView::selectAll);
+    QAction* all = menu.addAction(tr("Selecionar &tudo"), this, &DocumentView::selectAll);
     all->setShortcut(QKeySequence::SelectAll);
     all->setEnabled(!m_lines.isEmpty());
     menu.exec(event->globalPos());

@@ -38,7 +38,7 @@ HelpWindow::HelpWindow(QString programVersion, QWidget* parent)
     : QDialog(parent), m_programVersion(std::move(programVersion))
 {
     setObjectName(u"frmAjudaQuorvel"_s);
-    setWindowTitle(u"Ajuda"_s);
+    setWindowTitle(tr("Ajuda"));
     setFont(tahoma(11));
     setFixedSize(494, 268);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -46,12 +46,12 @@ HelpWindow::HelpWindow(QString programVersion, QWidget* parent)
     m_PageControl1 = new QTabWidget(this);
     m_PageControl1->setObjectName(u"PageControl1"_s);
     m_PageControl1->setGeometry(3, 3, 488, 262);
-    m_RichEdit2 = makePage(m_PageControl1, u"tabFuncionamento"_s, u"Funcionamento"_s, u"RichEdit2"_s,
+    m_RichEdit2 = makePage(m_PageControl1, u"tabFuncionamento"_s, tr("Funcionamento"), u"RichEdit2"_s,
                            HelpTexts::howItWorks());
-    m_RichEdit3 = makePage(m_PageControl1, u"tabRecursosQuorvel"_s, u"Recursos Quorvel"_s, u"RichEdit3"_s,
+    m_RichEdit3 = makePage(m_PageControl1, u"tabRecursosQuorvel"_s, tr("Recursos Quorvel"), u"RichEdit3"_s,
                            HelpTexts::features());
     m_RichEdit1 =
-        makePage(m_PageControl1, u"tabSobre"_s, u"Sobre o Quorvel"_s, u"RichEdit1"_s, HelpTexts::about());
+        makePage(m_PageControl1, u"tabSobre"_s, tr("Sobre o Quorvel"), u"RichEdit1"_s, HelpTexts::about());
     m_PageControl1->setCurrentIndex(0);
 }
 

@@ -170,29 +170,30 @@ void MainWindow::createActions()
     struct Command
     {
         const char16_t* name;
-        const char16_t* caption;
+        const char* caption; // translated
         const char16_t* icon;
         const char16_t* button;
         void (MainWindow::*handler)();
     };
     const Command commands[] = {
-        {u"Novo", u"Novo", u"novo", u"tbtnNovo", &MainWindow::runNew},
-        {u"Abrir", u"&Abrir", u"abrir", u"tbtnAbrir", &MainWindow::runOpen},
-        {u"Salvar", u"&Salvar", u"salvar", u"tbtnSalvar", &MainWindow::runSave},
-        {u"Visualizar", u"&Visualizar", u"visualizar", u"tbtnVisualizar", &MainWindow::toggleDocumentView},
+        {u"Novo", QT_TR_NOOP("Novo"), u"novo", u"tbtnNovo", &MainWindow::runNew},
+        {u"Abrir", QT_TR_NOOP("&Abrir"), u"abrir", u"tbtnAbrir", &MainWindow::runOpen},
+        {u"Salvar", QT_TR_NOOP("&Salvar"), u"salvar", u"tbtnSalvar", &MainWindow::runSave},
+        {u"Visualizar", QT_TR_NOOP("&Visualizar"), u"visualizar", u"tbtnVisualizar",
+         &MainWindow::toggleDocumentView},
         {nullptr, nullptr, nullptr, u"ToolButton2", nullptr},
-        {u"HTML", u"&HTML", u"html", u"tbtnHTML", &MainWindow::runHtml},
-        {u"ToolButton1", u"DBGrid2", u"opcoes", u"ToolButton1", &MainWindow::toggleDescriptionGrid},
-        {u"ToolButton3", u"Memos", u"opcoes", u"ToolButton3", &MainWindow::toggleDiagnosticMemos},
-        {u"Opcoes", u"Opções", u"opcoes", u"tbtnOpcoes", &MainWindow::showOptions},
-        {u"Ajuda", u"Ajuda", u"ajuda", u"tbtnAjuda", &MainWindow::showHelp},
+        {u"HTML", "&HTML", u"html", u"tbtnHTML", &MainWindow::runHtml},
+        {u"ToolButton1", "DBGrid2", u"opcoes", u"ToolButton1", &MainWindow::toggleDescriptionGrid},
+        {u"ToolButton3", "Memos", u"opcoes", u"ToolButton3", &MainWindow::toggleDiagnosticMemos},
+        {u"Opcoes", QT_TR_NOOP("Opções"), u"opcoes", u"tbtnOpcoes", &MainWindow::showOptions},
+        {u"Ajuda", QT_TR_NOOP("Ajuda"), u"ajuda", u"tbtnAjuda", &MainWindow::showHelp},
     };
     for (const Command& command : commands) {
         if (!command.name) {
             m_toolBar->addSeparator()->setObjectName(QString::fromUtf16(command.button));
             continue;
         }
-        const QString caption = QString::fromUtf16(command.caption);
+        const QString caption = tr(command.caption);
         auto* action =
             new QAction(QIcon(u":/icons/"_s % QString::fromUtf16(command.icon) % u".svg"_s), caption, this);
         action->setObjectName(QString::fromUtf16(command.name));
@@ -438,14 +439,14 @@ void MainWindow::runHtml()
             return;
         // Where the site is, and the way to it: its first page in the browser.
         const QString index = m_core.siteStartPage(m_core.siteIdentity().folder);
-        const Answer answer = m_prompts.ask(
-            Question{Topic::SiteWritten,
-                     u"O help foi gerado em\r"_s % index % u"\r\rDeseja abri-lo no navegador?"_s,
-                     {Answer::Yes, Answer::No},
-                     Answer::Yes,
-                     {},
-                     0,
-                     {}});
+        const Answer answer =
+            m_prompts.ask(Question{Topic::SiteWritten,
+                                   tr("O help foi gerado em\r%1\r\rDeseja abri-lo no navegador?").arg(index),
+                                   {Answer::Yes, Answer::No},
+                                   Answer::Yes,
+                                   {},
+                                   0,
+                                   {}});
         if (answer == Answer::Yes)
             QDesktopServices::openUrl(QUrl::fromLocalFile(index));
     });
@@ -480,7 +481,7 @@ void MainWindow::setDocumentReady(bool ready)
 {
     if (m_documentLines->isVisible())
         return; // the caption says Ocultar
-    action(u"Visualizar"_s)->setIconText(ready ? u"&Visualizar\u2713"_s : u"&Visualizar"_s);
+    action(u"Visualizar"_s)->setIconText(ready ? tr("&Visualizar") % u"\u2713"_s : tr("&Visualizar"));
 }
 
 void MainWindow::setDocumentHeight(int height)
@@ -500,8 +501,8 @@ void MainWindow::toggleDocumentView()
             setDocumentHeight(height);
             QThread::msleep(10);
         }
-        viewAction->setText(u"  &Ocultar "_s);
-        viewAction->setIconText(u"&Ocultar"_s);
+        viewAction->setText(u"  "_s % tr("&Ocultar") % u' ');
+        viewAction->setIconText(tr("&Ocultar"));
         m_documentLines->setFocus();
         // While the view was a few pixels high it scrolled to keep its cursor
         // in sight; it opens at its top, the first line whole.
@@ -511,8 +512,8 @@ void MainWindow::toggleDocumentView()
             setDocumentHeight(height);
             QThread::msleep(10);
         }
-        viewAction->setText(u"&Visualizar"_s);
-        viewAction->setIconText(u"&Visualizar"_s);
+        viewAction->setText(tr("&Visualizar"));
+        viewAction->setIconText(tr("&Visualizar"));
         m_documentLines->setVisible(false);
     }
 }

@@ -53,7 +53,7 @@ OpeningProgress::OpeningProgress(QWidget* mainWindow) : m_mainWindow(mainWindow)
     m_label->setTextFormat(Qt::PlainText);
     m_label->setFixedWidth(kWidth - layout->contentsMargins().left() - layout->contentsMargins().right());
     m_bar = new QProgressBar(m_dialog);
-    m_cancel = new QPushButton(u"Cancelar"_s, m_dialog);
+    m_cancel = new QPushButton(QCoreApplication::translate("OpeningProgress", "Cancelar"), m_dialog);
     m_cancel->setObjectName(u"cancelar"_s);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -77,7 +77,7 @@ void OpeningProgress::show(int done, int total, const QString& file)
 {
     m_bar->setMaximum(total);
     m_bar->setValue(done);
-    const QString count = u"%1 de %2"_s.arg(done + 1).arg(total);
+    const QString count = QCoreApplication::translate("OpeningProgress", "%1 de %2").arg(done + 1).arg(total);
     const QString path = m_label->fontMetrics().elidedText(file, Qt::ElideMiddle, m_label->width());
     m_label->setText(count % u'\n' % path);
     m_label->setToolTip(file);

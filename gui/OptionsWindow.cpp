@@ -49,18 +49,18 @@ OptionsWindow::OptionsWindow(IUserPrompts& prompts, QString settingsFile, const 
 
     m_tabs = new QTabWidget(this);
     m_tabs->setGeometry(3, 3, 350, 213);
-    m_tabs->addTab(makeDocumentationTab(), u"Documentação"_s);
-    m_tabs->addTab(makeHtmlTab(), u"Opções HTML"_s);
-    m_tabs->addTab(makeFormatTab(), u"Formato HTML"_s);
+    m_tabs->addTab(makeDocumentationTab(), tr("Documentação"));
+    m_tabs->addTab(makeHtmlTab(), tr("Opções HTML"));
+    m_tabs->addTab(makeFormatTab(), tr("Formato HTML"));
     // The folder comes first in the keyboard order. Set once the page is in
     // the window: an order set while the page had no window is lost.
     setTabOrder(m_folderEdit, m_applicationEdit);
     setTabOrder(m_applicationEdit, m_versionEdit);
     m_tabs->setCurrentIndex(0);
 
-    m_Button1 = new QPushButton(u"Salvar e sair"_s, this);
+    m_Button1 = new QPushButton(tr("Salvar e sair"), this);
     m_Button1->setObjectName(u"Button1"_s);
-    m_Button2 = new QPushButton(u"Cancela Alterações"_s, this);
+    m_Button2 = new QPushButton(tr("Cancela Alterações"), this);
     m_Button2->setObjectName(u"Button2"_s);
     for (QPushButton* button : {m_Button1, m_Button2}) {
         button->setFont(tahoma(13, true));
@@ -88,14 +88,14 @@ QWidget* OptionsWindow::makeDocumentationTab()
     page->setObjectName(u"tabDocumentacao"_s);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(12, 10, 12, 10);
-    auto* heading = new QLabel(u"Incluir na Documentação"_s, page);
+    auto* heading = new QLabel(tr("Incluir na Documentação"), page);
     heading->setObjectName(u"Label1"_s);
     heading->setFont(tahoma(16, true));
     layout->addWidget(heading);
-    m_orphansBox = new QCheckBox(u"Incluir Comentários Órfãos : <//* >"_s, page);
-    m_generalHelpBox = new QCheckBox(u"Incluir \"Ajuda Geral\" : <//? >"_s, page);
-    m_mySqlBox = new QCheckBox(u"Incluir tabelas MySQL : <//# >"_s, page);
-    m_routinesBox = new QCheckBox(u"Incluir Procedures e Funções  : <//@ >"_s, page);
+    m_orphansBox = new QCheckBox(tr("Incluir Comentários Órfãos : <//* >"), page);
+    m_generalHelpBox = new QCheckBox(tr("Incluir \"Ajuda Geral\" : <//? >"), page);
+    m_mySqlBox = new QCheckBox(tr("Incluir tabelas MySQL : <//# >"), page);
+    m_routinesBox = new QCheckBox(tr("Incluir Procedures e Funções  : <//@ >"), page);
     m_orphansBox->setObjectName(u"cbCOrfao"_s);
     m_generalHelpBox->setObjectName(u"cbHelp"_s);
     m_mySqlBox->setObjectName(u"cbMySQL"_s);
@@ -103,11 +103,11 @@ QWidget* OptionsWindow::makeDocumentationTab()
     for (QCheckBox* box : {m_orphansBox, m_generalHelpBox, m_mySqlBox, m_routinesBox})
         layout->addWidget(box);
     layout->addSpacing(6);
-    auto* area = new QLabel(u"Codificação das fontes"_s, page);
+    auto* area = new QLabel(tr("Codificação das fontes"), page);
     m_encodingBox = new QComboBox(page);
     m_encodingBox->setObjectName(u"cbCodificacao"_s);
     // In the order of the enumeration, each with the value it stands for.
-    m_encodingBox->addItem(u"Automática (UTF-8 ou Windows-1252)"_s, static_cast<int>(Encoding::Auto));
+    m_encodingBox->addItem(tr("Automática (UTF-8 ou Windows-1252)"), static_cast<int>(Encoding::Auto));
     m_encodingBox->addItem(u"Windows-1252"_s, static_cast<int>(Encoding::Windows1252));
     m_encodingBox->addItem(u"UTF-8"_s, static_cast<int>(Encoding::Utf8));
     area->setBuddy(m_encodingBox);
@@ -134,23 +134,23 @@ QWidget* OptionsWindow::makeHtmlTab()
         layout->addSpacing(6);
         return edit;
     };
-    m_applicationEdit = addEdit(u"ledtAplicacao"_s, u"Nome da Aplicação"_s);
-    m_versionEdit = addEdit(u"ledtVersao"_s, u"Versão da Aplicação"_s);
-    m_folderEdit = addEdit(u"ledtPasta"_s, u"Pasta p/ criação do Help"_s);
+    m_applicationEdit = addEdit(u"ledtAplicacao"_s, tr("Nome da Aplicação"));
+    m_versionEdit = addEdit(u"ledtVersao"_s, tr("Versão da Aplicação"));
+    m_folderEdit = addEdit(u"ledtPasta"_s, tr("Pasta p/ criação do Help"));
     m_realFolderLabel = new QLabel(page);
     m_realFolderLabel->setObjectName(u"lblPastaReal"_s);
     m_realFolderLabel->setWordWrap(true);
     m_realFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_realFolderLabel);
     connect(m_folderEdit, &QLineEdit::textChanged, this, [this](const QString& folder) {
-        m_realFolderLabel->setText(m_local ? u"O help será criado em %1"_s.arg(m_local->siteFolder(folder))
+        m_realFolderLabel->setText(m_local ? tr("O help será criado em %1").arg(m_local->siteFolder(folder))
                                            : QString());
     });
-    auto* styleLabel = new QLabel(u"Estilo do site"_s, page);
+    auto* styleLabel = new QLabel(tr("Estilo do site"), page);
     m_siteStyleBox = new QComboBox(page);
     m_siteStyleBox->setObjectName(u"cbEstiloSite"_s);
-    m_siteStyleBox->addItem(u"Clássico (quadros)"_s, static_cast<int>(SiteStyle::Classic));
-    m_siteStyleBox->addItem(u"Moderno (HTML5, busca, modo escuro)"_s, static_cast<int>(SiteStyle::Modern));
+    m_siteStyleBox->addItem(tr("Clássico (quadros)"), static_cast<int>(SiteStyle::Classic));
+    m_siteStyleBox->addItem(tr("Moderno (HTML5, busca, modo escuro)"), static_cast<int>(SiteStyle::Modern));
     styleLabel->setBuddy(m_siteStyleBox);
     layout->addWidget(styleLabel);
     layout->addWidget(m_siteStyleBox);
@@ -168,9 +168,9 @@ void OptionsWindow::showSiteStylePreview()
     // One line, as the tab's height leaves room for: what the chosen style's
     // pages look like.
     const bool modern = m_siteStyleBox->currentData().toInt() == static_cast<int>(SiteStyle::Modern);
-    m_siteStylePreview->setText(modern ? u"Páginas em uma coluna, com busca; modo escuro e celular."_s
-                                       : u"Quadros: cabeçalho, menu de units e conteúdo."_s);
-    m_siteStylePreview->setAccessibleDescription(modern ? u"Estilo moderno"_s : u"Estilo clássico"_s);
+    m_siteStylePreview->setText(modern ? tr("Páginas em uma coluna, com busca; modo escuro e celular.")
+                                       : tr("Quadros: cabeçalho, menu de units e conteúdo."));
+    m_siteStylePreview->setAccessibleDescription(modern ? tr("Estilo moderno") : tr("Estilo clássico"));
 }
 
 QWidget* OptionsWindow::makeFormatTab()

@@ -1,4 +1,6 @@
 #include "app/BatchMode.h"
+#include "app/RunLanguage.h"
+#include "common/Translation.h"
 #include "common/Fonts.h"
 #include "common/ProgramFile.h"
 #include "gui/DialogPrompts.h"
@@ -7,8 +9,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,11 +87,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Quorvel"_s);
-    // The standard buttons and dialogs speak Portuguese.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Portuguese, QLocale::Brazil), u"qtbase"_s, u"_"_s,
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    // The windows, their dialogs and Qt's own speak the user's language.
+    const Translation::Scope language(RunLanguage::choose(std::nullopt, std::nullopt));
 
     installWindowFonts();
     DialogPrompts prompts;

@@ -11,10 +11,21 @@
 #include "settings/SettingsLocation.h"
 #include "table/IdentifierTable.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// This file's texts for the user, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(OpeningCommand)
+};
+
+} // namespace
 
 namespace {
 
@@ -44,7 +55,7 @@ OpeningCommand::OpeningCommand(IUserPrompts& prompts, const SettingsLocation& se
 bool OpeningCommand::runOpen(const OpeningChoices& choices)
 {
     const std::optional<QString> file =
-        m_prompts.chooseFileToOpen(u"Projeto a ser documentado ..."_s, ProjectFiles::openFilters());
+        m_prompts.chooseFileToOpen(Texts::tr("Projeto a ser documentado ..."), ProjectFiles::openFilters());
     if (!file)
         return false;
     openFile(*file, choices);
@@ -95,13 +106,14 @@ void OpeningCommand::openFile(const QString& file, const OpeningChoices& choices
 
 void OpeningCommand::remindOfTheMarkers()
 {
-    m_prompts.ask(Question{Topic::NothingMarked,
-                           u"Nenhum comentário marcado para a documentação foi encontrado. Marque-os com //? "
-                           u"(ajuda geral), //@ (rotina), //# (tabela MySQL), //* e //+ (texto); o README "
-                           u"explica como, em \"Documenting your project\"."_s,
-                           {Answer::Ok},
-                           Answer::Ok,
-                           {},
-                           0,
-                           {}});
+    m_prompts.ask(
+        Question{Topic::NothingMarked,
+                 Texts::tr("Nenhum comentário marcado para a documentação foi encontrado. Marque-os com "
+                           "//? (ajuda geral), //@ (rotina), //# (tabela MySQL), //* e //+ (texto); o "
+                           "README explica como, em \"Documenting your project\"."),
+                 {Answer::Ok},
+                 Answer::Ok,
+                 {},
+                 0,
+                 {}});
 }

@@ -4,12 +4,23 @@
 #include "common/QuorvelError.h"
 #include "common/UnitPath.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// This file's texts for the user, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ProjectFiles)
+};
+
+} // namespace
 
 namespace {
 
@@ -48,7 +59,7 @@ template <typename OnStart> void walk(QXmlStreamReader& xml, OnStart onStart)
         if (token == QXmlStreamReader::DTD) {
             // Lazarus and Delphi never write one, and its entities are how
             // a small file expands into gigabytes: read no further.
-            xml.raiseError(u"um arquivo de projeto não tem DTD"_s);
+            xml.raiseError(Texts::tr("um arquivo de projeto não tem DTD"));
         } else if (token == QXmlStreamReader::EndElement) {
             if (!path.isEmpty())
                 path.removeLast();
@@ -305,8 +316,9 @@ bool opens(const QString& file)
 
 QStringList openFilters()
 {
-    return {u"Projetos Delphi (*.dpr)"_s, u"Units Delphi (*.pas)"_s,
-            u"Todos os projetos (*.dpr *.lpr *.dpk *.lpi *.lpk *.dproj)"_s, u"Todas as units (*.pas *.pp)"_s};
+    return {Texts::tr("Projetos Delphi (*.dpr)"), Texts::tr("Units Delphi (*.pas)"),
+            Texts::tr("Todos os projetos (*.dpr *.lpr *.dpk *.lpi *.lpk *.dproj)"),
+            Texts::tr("Todas as units (*.pas *.pp)")};
 }
 
 Listing readXmlProject(const QString& file, FileKind kind, QByteArrayView bytes)
@@ -314,7 +326,8 @@ Listing readXmlProject(const QString& file, FileKind kind, QByteArrayView bytes)
     QXmlStreamReader xml(bytes.toByteArray());
     Listing listing = listingOf(xml, kind);
     if (xml.hasError())
-        throw QuorvelError(u"%1:%2: projeto malformado: %3"_s.arg(file)
+        throw QuorvelError(Texts::tr("%1:%2: projeto malformado: %3")
+                               .arg(file)
                                .arg(errorLine(xml, bytes, kind))
                                .arg(xml.errorString()));
     return listing;

@@ -12,10 +12,21 @@
 #include "harvest/UnitFeed.h"
 #include "harvest/UnitHarvester.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// This file's texts for the user, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ProjectReader)
+};
+
+} // namespace
 
 ProjectReader::ProjectReader(IUserPrompts& prompts, UnitHarvester& harvester, TraceLog& trace)
     : m_prompts(prompts), m_harvester(harvester), m_trace(trace)
@@ -49,8 +60,8 @@ void ProjectReader::openProject(const QString& file, const HarvestChoices& choic
         // main source, no unit marked part of it) would otherwise end with
         // nothing harvested and not a word.
         if (listing.files.empty())
-            throw QuorvelError(file %
-                               u": o projeto não indica nenhum arquivo de código que possa ser lido."_s);
+            throw QuorvelError(
+                Texts::tr("%1: o projeto não indica nenhum arquivo de código que possa ser lido.").arg(file));
     }
     m_project = {listing.title, listing.version};
     if (m_project.title.isEmpty() && kind == FileKind::DelphiProject && !listing.files.empty())
@@ -115,9 +126,10 @@ void ProjectReader::harvestUnits(const std::vector<NamedUnit>& units, const Harv
         SourceText::Decoding decoding;
         SourceReferences::References references;
         if (!feed.nextUnit(m_harvester.textForFeed(), &bytes, &decoding, &references)) {
-            m_prompts.showMessage(UnitHarvester::missingFileMessage(), unit.path,
-                                  SourceWarning{unit.namedBy, unit.line,
-                                                u"O arquivo indicado não pôde ser aberto: "_s % unit.path});
+            m_prompts.showMessage(
+                UnitHarvester::missingFileMessage(), unit.path,
+                SourceWarning{unit.namedBy, unit.line,
+                              Texts::tr("O arquivo indicado não pôde ser aberto: %1").arg(unit.path)});
             ++m_harvester.report().unitsNotRead;
             continue;
         }

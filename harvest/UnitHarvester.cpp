@@ -10,10 +10,21 @@
 #include "table/IdentifierTable.h"
 #include "table/RowKinds.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// This file's texts for the user, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(UnitHarvester)
+};
+
+} // namespace
 
 UnitHarvester::UnitHarvester(IUserPrompts& prompts, IdentifierTable& table, TraceLog& trace)
     : m_prompts(prompts), m_table(table), m_trace(trace)
@@ -21,7 +32,7 @@ UnitHarvester::UnitHarvester(IUserPrompts& prompts, IdentifierTable& table, Trac
 
 QString UnitHarvester::missingFileMessage()
 {
-    return u"O arquivo indicado não pôde ser aberto."_s;
+    return Texts::tr("O arquivo indicado não pôde ser aberto.");
 }
 
 void UnitHarvester::harvestUnitFile(const QString& file, const HarvestChoices& choices)
@@ -77,8 +88,8 @@ void UnitHarvester::warnInvalidEncoding(const QString& file, const SourceText::D
         return;
     const QString text =
         decoding.utf16
-            ? u"O arquivo não está em UTF-16 válido; o que não pôde ser lido aparece como \uFFFD."_s
-            : u"O arquivo não está em UTF-8 válido; o que não pôde ser lido aparece como \uFFFD."_s;
+            ? Texts::tr("O arquivo não está em UTF-16 válido; o que não pôde ser lido aparece como \uFFFD.")
+            : Texts::tr("O arquivo não está em UTF-8 válido; o que não pôde ser lido aparece como \uFFFD.");
     m_prompts.ask(Question{Topic::EncodingNotice,
                            text,
                            {Answer::Ok},
@@ -154,12 +165,13 @@ void UnitHarvester::harvestIncludes(const QString& file,
 void UnitHarvester::warnIncludeMissing(const QString& file, const SourceReferences::Include& include,
                                        bool tooDeep)
 {
-    const QString found = tooDeep ? QString(u"o arquivo de inclusão "_s % include.name %
-                                            u" inclui a si mesmo, direta ou indiretamente"_s)
-                                  : QString(u"arquivo de inclusão não encontrado: "_s % include.name);
+    const QString found =
+        tooDeep ? Texts::tr("o arquivo de inclusão %1 inclui a si mesmo, direta ou indiretamente")
+                      .arg(include.name)
+                : Texts::tr("arquivo de inclusão não encontrado: %1").arg(include.name);
     warnUntilIgnored(Topic::IncludeMissing, m_ignoreIncludeWarnings, file, include.line, found,
-                     u"Linha ("_s % QString::number(include.line) % u"): "_s % found %
-                         u"\r\rIgnorar avisos de arquivos de inclusão?"_s);
+                     Texts::tr("Linha (%1): %2\r\rIgnorar avisos de arquivos de inclusão?")
+                         .arg(QString::number(include.line), found));
 }
 
 int UnitHarvester::readToken()
@@ -282,11 +294,11 @@ void UnitHarvester::readUnit(TokenSource& source, bool unicodeLetters)
 bool UnitHarvester::readOrphanBlock()
 {
     const int line = m_lexer.currentLine() + 1;
-    const QString found = u"Foi encontrado um comentário para documentação\r"
-                          u"sem uma identificação de tipo na linha ("_s %
-                          QString::number(line) % u')';
+    const QString found = Texts::tr("Foi encontrado um comentário para documentação\r"
+                                    "sem uma identificação de tipo na linha (%1)")
+                              .arg(line);
     warnUntilIgnored(Topic::OrphanComment, m_ignoreOrphanWarnings, m_currentFile, line, found,
-                     found % u"\r\rIgnorar avisos de comentários não identificados?"_s);
+                     found % u"\r\r"_s % Texts::tr("Ignorar avisos de comentários não identificados?"));
     while (m_lexer.token().code == ParagraphMarker || m_lexer.token().code == ContinuationMarker) {
         addHelpLine();
         readToken();
@@ -332,15 +344,16 @@ void UnitHarvester::warnNoRoutine()
 {
     if (m_ignoreNoRoutineWarnings)
         return; // what follows is not even looked at
-    const QString found = u"O comentário //@ não é seguido de uma rotina, e sim de: "_s % whatFollows();
+    const QString found =
+        Texts::tr("O comentário //@ não é seguido de uma rotina, e sim de: %1").arg(whatFollows());
     warnUntilIgnored(Topic::NoRoutine, m_ignoreNoRoutineWarnings, m_currentFile, m_lexer.currentLine() + 1,
-                     found, found % u"\r\rIgnorar avisos de comentários //@ sem rotina?"_s);
+                     found, found % u"\r\r"_s % Texts::tr("Ignorar avisos de comentários //@ sem rotina?"));
 }
 
 QString UnitHarvester::whatFollows() const
 {
     if (m_lexer.tokenIsEof())
-        return u"o fim do arquivo"_s;
+        return Texts::tr("o fim do arquivo");
     // The line of the token (a block's comment lines run to their ends, so
     // the token is the first of its line), as the user wrote it, shortened
     // when long.

@@ -9,9 +9,20 @@
 #include "table/IdentifierTable.h"
 #include "table/RowKinds.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// This file's texts for the user, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Document)
+};
+
+} // namespace
 
 namespace {
 
@@ -61,7 +72,7 @@ void Document::clear()
 std::optional<QString> Document::runSave()
 {
     const std::optional<QString> chosen = m_prompts.chooseFileToSave(
-        u"Salvar arquivo de ajuda ..."_s, {u"Rich Text Format (*.rtf)"_s}, m_rtfFileName);
+        Texts::tr("Salvar arquivo de ajuda ..."), {u"Rich Text Format (*.rtf)"_s}, m_rtfFileName);
     if (!chosen)
         return std::nullopt;
     m_rtfFileName = withRtfExtension(*chosen);

@@ -9,17 +9,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace HelpMarkup {
 
-QString escaped(QStringView text)
+namespace {
+
+bool needsEscape(char16_t c)
+{
+    return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'';
+}
+
+QString escapedFrom(QStringView text, const char16_t* run)
 {
     // Runs of characters that need nothing are copied whole.
-    const auto special = [](char16_t c) {
-        return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'';
-    };
+    const auto special = needsEscape;
     const char16_t* begin = text.utf16();
     const char16_t* end = begin + text.size();
-    const char16_t* run = std::find_if(begin, end, special);
-    if (run == end)
-        return text.toString();
     QString out;
     out.reserve(text.size() + 16);
     const char16_t* from = begin;
@@ -49,6 +51,34 @@ QString escaped(QStringView text)
     return out;
 }
 
+const char16_t* firstSpecial(QStringView text)
+{
+    return std::find_if(text.utf16(), text.utf16() + text.size(), needsEscape);
+}
+
+} // namespace
+
+void appendEscaped(QString& out, QStringView text)
+{
+    const char16_t* run = firstSpecial(text);
+    if (run == text.utf16() + text.size())
+        out += text;
+    else
+        out += escapedFrom(text, run);
+}
+
+QString escaped(QStringView text)
+{
+    const char16_t* run = firstSpecial(text);
+    return run == text.utf16() + text.size() ? text.toString() : escapedFrom(text, run);
+}
+
+QString escaped(const QString& text)
+{
+    const char16_t* run = firstSpecial(text);
+    return run == QStringView(text).utf16() + text.size() ? text : escapedFrom(text, run);
+}
+
 namespace {
 
 bool isBlock(QStringView tag)
@@ -59,7 +89,7 @@ bool isBlock(QStringView tag)
 // A safe address: http, https, or relative (no scheme at all).
 bool isSafeHref(const QString& href)
 {
-    static const QRegularExpression scheme(u"^[a-zA-Z][a-zA-Z0-9+.-]*:"_s);
+    thread_local const QRegularExpression scheme(u"^[a-zA-Z][a-zA-Z0-9+.-]*:"_s);
     const QString trimmed = href.trimmed();
     if (trimmed.startsWith(u"//"))
         return false; // another host, with this page's scheme
@@ -77,8 +107,7 @@ public:
 
     QString run(const QString& help)
     {
-        const QStringList paragraphs = help.split(u"\r\n"_s);
-        for (const QString& paragraph : paragraphs) {
+        for (const QStringView paragraph : QStringView(help).tokenize(u"\r\n")) {
             if (paragraph.trimmed().isEmpty())
                 continue;
             m_out += u"<div class=\"p\">"_s;
@@ -90,14 +119,16 @@ public:
     }
 
 private:
-    void paragraphBody(const QString& text)
+    void paragraphBody(QStringView paragraph)
     {
         // <name attributes> or </name>, names in any letter case.
-        static const QRegularExpression tag(u"<(/?)([a-zA-Z]+)((?:\\s+[^<>]*)?)\\s*(/?)>"_s);
-        if (!text.contains(u'<')) {
-            plain(text);
+        // One per thread: pages are made on several at once.
+        thread_local const QRegularExpression tag(u"<(/?)([a-zA-Z]+)((?:\\s+[^<>]*)?)\\s*(/?)>"_s);
+        if (!paragraph.contains(u'<')) {
+            plain(paragraph);
             return;
         }
+        const QString text = paragraph.toString();
         qsizetype at = 0;
         for (const QRegularExpressionMatch& m : tag.globalMatch(text)) {
             plain(QStringView(text).sliced(at, m.capturedStart() - at));
@@ -144,8 +175,8 @@ private:
         if (name == u"a") {
             if (m_open.contains(u"a"_s))
                 return false;
-            static const QRegularExpression href(u"^\\s*href\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')\\s*$"_s,
-                                                 QRegularExpression::CaseInsensitiveOption);
+            thread_local const QRegularExpression href(u"^\\s*href\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')\\s*$"_s,
+                                                       QRegularExpression::CaseInsensitiveOption);
             const QRegularExpressionMatch m = href.match(attributes);
             if (!m.hasMatch())
                 return false;
@@ -179,7 +210,7 @@ private:
     {
         if (m_links.isEmpty() || m_open.contains(u"a"_s) || m_open.contains(u"code"_s) ||
             m_open.contains(u"pre"_s)) {
-            m_out += escaped(text);
+            appendEscaped(m_out, text);
             return;
         }
         // Words, dotted names whole (TForm1.Soma), read by hand: this runs
@@ -215,13 +246,13 @@ private:
             const QString& name = m_word;
             const auto link = m_links.constFind(name);
             if (link != m_links.constEnd() && name != m_self) {
-                m_out += escaped(text.sliced(at, p - at));
+                appendEscaped(m_out, text.sliced(at, p - at));
                 m_out += u"<a href=\""_s % escaped(*link) % u"\">"_s % escaped(found) % u"</a>"_s;
                 at = end;
             }
             p = end;
         }
-        m_out += escaped(text.sliced(at));
+        appendEscaped(m_out, text.sliced(at));
     }
 
     const Links& m_links;

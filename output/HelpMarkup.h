@@ -20,5 +20,9 @@ QString toHtml(const QString& help, const Links& links = {}, const QString& self
 
 // Escapes &, <, >, " and '.
 QString escaped(QStringView text);
+// The same; a text with nothing to escape is shared, not copied.
+QString escaped(const QString& text);
+// The same, added to `out`.
+void appendEscaped(QString& out, QStringView text);
 
 } // namespace HelpMarkup

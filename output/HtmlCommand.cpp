@@ -13,11 +13,22 @@
 
 #include "common/QuorvelError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// This file's texts for the user, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(HtmlCommand)
+};
+
+} // namespace
 
 HtmlCommand::HtmlCommand(IUserPrompts& prompts, const SettingsLocation& settings, IdentifierTable& table,
                          const HarvestReport& report)
@@ -72,7 +83,7 @@ QString HtmlCommand::modernTitle() const
     const QString set = IniFile(m_settings.settingsFile()).readString(u"HTML", u"Aplicacao", QString());
     if (!set.trimmed().isEmpty())
         return set;
-    return m_report.project.title.isEmpty() ? u"Documentação"_s : m_report.project.title;
+    return m_report.project.title.isEmpty() ? Texts::tr("Documentação") : m_report.project.title;
 }
 
 QString HtmlCommand::modernVersion() const
@@ -89,14 +100,14 @@ bool HtmlCommand::writeSite(const QString& application, const QString& version, 
     const DocumentationOptions options = DocumentationOptions::read(ini);
     const SiteStyle style = m_overrides.style.value_or(options.siteStyle);
     if (QFileInfo(folder).isDir()) {
-        const Answer answer =
-            m_prompts.ask(Question{Topic::OverwriteFolder,
-                                   u"Já existe a pasta ["_s % folder % u"],\r\rDeseja sobrescrevê-la ?"_s,
-                                   {Answer::Yes, Answer::No},
-                                   Answer::Yes,
-                                   folder,
-                                   0,
-                                   {}});
+        const Answer answer = m_prompts.ask(
+            Question{Topic::OverwriteFolder,
+                     Texts::tr("Já existe a pasta [%1],\r\rDeseja sobrescrevê-la ?").arg(folder),
+                     {Answer::Yes, Answer::No},
+                     Answer::Yes,
+                     folder,
+                     0,
+                     {}});
         if (answer != Answer::Yes)
             return false;
     }

@@ -1,7 +1,9 @@
 #include "output/ModernSite.h"
 
 #include "common/AtomicFile.h"
+#include "common/ParallelFor.h"
 #include "common/QuorvelError.h"
+#include "common/Translation.h"
 #include "common/UnitPath.h"
 #include "output/HelpMarkup.h"
 #include "output/PageWriter.h"
@@ -22,6 +24,16 @@
 #include <map>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// This file's texts for the user, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ModernSite)
+};
+
+} // namespace
 using HelpMarkup::escaped;
 
 namespace {
@@ -72,17 +84,30 @@ QString pageName(const QString& unit, QSet<QString>& taken)
     return name % u".html"_s;
 }
 
+// The anchors a page has given, and for each name the number its next
+// namesake tries first: a page of many rows of one name stays linear.
+struct PageAnchors
+{
+    QSet<QString> taken{u"topo"_s};
+    QHash<QString, int> next;
+};
+
 // An anchor from a name: as it stands (TForm1.Soma), but no blank, which
 // an id may not hold; a second one of the same name gets "-2", ...
-QString anchorFor(const QString& name, QSet<QString>& taken)
+QString anchorFor(const QString& name, PageAnchors& anchors)
 {
     QString base = name.simplified().replace(u' ', u'_');
     if (base.isEmpty())
         base = u"item"_s;
     QString anchor = base;
-    for (int n = 2; taken.contains(anchor); ++n)
-        anchor = base % u'-' % QString::number(n);
-    taken.insert(anchor);
+    if (anchors.taken.contains(anchor)) {
+        int& n = anchors.next[base];
+        n = std::max(n, 2);
+        do
+            anchor = base % u'-' % QString::number(n++);
+        while (anchors.taken.contains(anchor));
+    }
+    anchors.taken.insert(anchor);
     return anchor;
 }
 
@@ -98,6 +123,13 @@ QString anchorHref(const QString& page, const QString& anchor)
     if (plain)
         return page % u'#' % anchor;
     return page % u'#' % QString::fromLatin1(QUrl::toPercentEncoding(anchor, "._-~!$&'()*+,;=:@/?"));
+}
+
+// The page an address leads to, without its anchor.
+QStringView pageOf(const QString& href)
+{
+    const qsizetype hash = href.indexOf(u'#');
+    return hash < 0 ? QStringView(href) : QStringView(href).first(hash);
 }
 
 // A routine's name as its anchor and the index give it: the qualified
@@ -193,57 +225,239 @@ QString fontFamily(const QString& face, QStringView generic)
     return safe.isEmpty() ? generic.toString() : u'"' % safe % u"\", "_s % generic;
 }
 
-QString kindLabel(RowKinds::Kind kind)
+// The site's own words, in the run's language, looked up once per site.
+struct SiteTexts
 {
-    switch (kind) {
-    case RowKinds::Kind::Help:
-        return u"Ajuda"_s;
-    case RowKinds::Kind::Routine:
-        return u"Rotina"_s;
-    case RowKinds::Kind::Table:
-        return u"Tabela"_s;
-    case RowKinds::Kind::Orphan:
-        return u"Comentário"_s;
-    case RowKinds::Kind::Other:
-        break;
+    QString language = Translation::current().replace(u'_', u'-'); // as HTML names it
+    QString skip = Texts::tr("Ir para o conteúdo");
+    QString units = Texts::tr("Unidades");
+    QString index = Texts::tr("Índice A–Z");
+    QString search = Texts::tr("Buscar");
+    QString placeholder = Texts::tr("Nome ou texto (tecla /)");
+    QString generatedBy = Texts::tr("documentação gerada pelo Quorvel");
+    QString file = Texts::tr("Arquivo:");
+    QString line = Texts::tr("linha");
+    QString top = Texts::tr("Topo");
+    QString help = Texts::tr("Ajuda");
+    QString routine = Texts::tr("Rotina");
+    QString table = Texts::tr("Tabela");
+    QString comment = Texts::tr("Comentário");
+    QString item = Texts::tr("Item");
+    QString generalHelp = Texts::tr("Ajuda geral");
+    QString routines = Texts::tr("Procedimentos e funções");
+    QString tables = Texts::tr("Tabelas MySQL");
+    QString comments = Texts::tr("Comentários");
+    QString noIdentifiers = Texts::tr("Nenhum identificador documentado.");
+    QString letters = Texts::tr("Letras");
+    QString searchIntro =
+        Texts::tr("Digite um nome ou um trecho de texto na caixa de busca. A busca precisa de "
+                  "JavaScript; sem ele, o %1 lista todos os nomes.");
+
+    QString kindLabel(RowKinds::Kind kind) const
+    {
+        switch (kind) {
+        case RowKinds::Kind::Help:
+            return help;
+        case RowKinds::Kind::Routine:
+            return routine;
+        case RowKinds::Kind::Table:
+            return table;
+        case RowKinds::Kind::Orphan:
+            return comment;
+        case RowKinds::Kind::Other:
+            break;
+        }
+        return item;
     }
-    return u"Item"_s;
-}
+};
 
 // What every page shares around its main content.
 class Layout
 {
 public:
-    explicit Layout(const ModernSite::Identity& identity) : m_identity(identity) {}
+    Layout(const ModernSite::Identity& identity, const SiteTexts& texts)
+        : m_identity(identity), m_texts(texts)
+    {}
+
+    const SiteTexts& texts() const { return m_texts; }
 
     QString page(const QString& title, const QString& main) const
     {
         const QString version = m_identity.version.isEmpty() ? QString()
                                                              : u" <span class=\"version\">"_s %
                                                                    escaped(m_identity.version) % u"</span>"_s;
-        return u"<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
+        return u"<!DOCTYPE html>\n<html lang=\""_s % m_texts.language %
+               u"\">\n<head>\n<meta charset=\"utf-8\">\n"
                u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"_s %
                escaped(title) %
                u"</title>\n<link rel=\"stylesheet\" href=\"estilo.css\">\n"
                u"<script src=\"busca-indice.js\" defer></script>\n"
                u"<script src=\"busca.js\" defer></script>\n</head>\n<body>\n"
-               u"<a class=\"skip\" href=\"#conteudo\">Ir para o conteúdo</a>\n"
+               u"<a class=\"skip\" href=\"#conteudo\">"_s %
+               m_texts.skip %
+               u"</a>\n"
                u"<header class=\"site\">\n<p class=\"brand\"><a href=\"index.html\">"_s %
                escaped(m_identity.title) % u"</a>"_s % version %
-               u"</p>\n<nav aria-label=\"Site\"><a href=\"index.html\">Unidades</a> "
-               u"<a href=\"indice.html\">Índice A–Z</a></nav>\n"
+               u"</p>\n<nav aria-label=\"Site\"><a href=\"index.html\">"_s % m_texts.units %
+               u"</a> <a href=\"indice.html\">"_s % m_texts.index %
+               u"</a></nav>\n"
                u"<form class=\"search\" role=\"search\" action=\"busca.html\">\n"
-               u"<label for=\"busca\">Buscar</label>\n"
-               u"<input type=\"search\" id=\"busca\" name=\"q\" placeholder=\"Nome ou texto (tecla /)\" "
-               u"autocomplete=\"off\">\n</form>\n</header>\n<main id=\"conteudo\">\n"_s %
-               main % u"</main>\n<footer class=\"site\">"_s % escaped(m_identity.title) %
-               (m_identity.version.isEmpty() ? QString() : u' ' % escaped(m_identity.version)) %
-               u" · documentação gerada pelo Quorvel</footer>\n</body>\n</html>\n"_s;
+               u"<label for=\"busca\">"_s %
+               m_texts.search % u"</label>\n<input type=\"search\" id=\"busca\" name=\"q\" placeholder=\""_s %
+               escaped(m_texts.placeholder) %
+               u"\" autocomplete=\"off\">\n</form>\n</header>\n<main id=\"conteudo\">\n"_s % main %
+               u"</main>\n<footer class=\"site\">"_s % escaped(m_identity.title) %
+               (m_identity.version.isEmpty() ? QString() : u' ' % escaped(m_identity.version)) % u" · "_s %
+               m_texts.generatedBy % u"</footer>\n</body>\n</html>\n"_s;
     }
 
 private:
     const ModernSite::Identity& m_identity;
+    const SiteTexts& m_texts;
 };
+
+// A line of the A-Z index.
+struct IndexItem
+{
+    QString key;  // the name lower-cased, for the order
+    QChar letter; // the group it stands in: an upper-case letter, or '#'
+    QString html;
+};
+
+// What a unit is made into: its page, its part of the search index (name,
+// unit, page#anchor, kind, the help's first line) and its lines of the A-Z
+// index.
+struct MadeUnit
+{
+    QByteArray page;
+    QString searchEntries;
+    std::vector<IndexItem> indexItems;
+};
+
+IndexItem indexItemOf(const UnitPage& unit, const Entry& entry, const SiteTexts& texts)
+{
+    const QString name =
+        entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row) : entry.row->identifier;
+    const QString trimmed = name.trimmed();
+    const QChar first = trimmed.isEmpty() ? QChar(u'#') : trimmed.at(0).toUpper();
+    return {name.toLower(), first.isLetter() ? first : QChar(u'#'),
+            u"<li><a href=\""_s % escaped(anchorHref(unit.page, entry.anchor)) % u"\">"_s % escaped(name) %
+                u"</a> <span>("_s % escaped(texts.kindLabel(entry.kind)) % u", "_s %
+                escaped(unit.unit.trimmed()) % u")</span></li>\n"_s};
+}
+
+// Gives every row of the units its anchor, on every core, and returns the
+// names a help text may link to: each unit, and each routine whose name no
+// other unit has (overloads link to the first of them).
+HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
+{
+    struct Candidate
+    {
+        QString key;
+        QString href;
+    };
+    std::vector<std::vector<Candidate>> candidates(units.size());
+    parallelFor(static_cast<int>(units.size()), [&](int i) {
+        UnitPage& unit = *units[static_cast<size_t>(i)];
+        std::vector<Candidate>& found = candidates[static_cast<size_t>(i)];
+        found.push_back({unit.unit.trimmed().toLower(), unit.page});
+        PageAnchors anchors;
+        for (Entry& entry : unit.entries) {
+            const QString name = entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row)
+                                 : entry.kind == RowKinds::Kind::Help  ? u"ajuda-"_s % entry.row->identifier
+                                                                       : entry.row->identifier;
+            entry.anchor = anchorFor(name, anchors);
+            if (entry.kind == RowKinds::Kind::Routine)
+                found.push_back({name.trimmed().toLower(), anchorHref(unit.page, entry.anchor)});
+        }
+    });
+    HelpMarkup::Links links;
+    QSet<QString> ambiguous;
+    for (const std::vector<Candidate>& found : candidates) {
+        for (const Candidate& candidate : found) {
+            if (candidate.key.isEmpty() || ambiguous.contains(candidate.key))
+                continue;
+            if (const auto known = links.constFind(candidate.key); known != links.constEnd()) {
+                // The same name in two units links to neither.
+                if (pageOf(*known) != pageOf(candidate.href)) {
+                    links.remove(candidate.key);
+                    ambiguous.insert(candidate.key);
+                }
+                continue;
+            }
+            links.insert(candidate.key, candidate.href);
+        }
+    }
+    return links;
+}
+
+MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
+                      const HelpMarkup::Links& links, const Layout& layout, const QString& siteTitle)
+{
+    const SiteTexts& texts = layout.texts();
+    MadeUnit made;
+    QString main = u"<h1 id=\"topo\">"_s % escaped(unit.unit.trimmed()) % u"</h1>\n"_s;
+    const QString fileName = file.isEmpty() ? QString() : QFileInfo(file).fileName();
+    if (!file.isEmpty())
+        main += u"<p class=\"meta\">"_s % texts.file % u" <code>"_s % escaped(fileName) % u"</code></p>\n"_s;
+    const struct
+    {
+        RowKinds::Kind kind;
+        const QString& title;
+    } sections[] = {{RowKinds::Kind::Help, texts.generalHelp},
+                    {RowKinds::Kind::Routine, texts.routines},
+                    {RowKinds::Kind::Table, texts.tables},
+                    {RowKinds::Kind::Orphan, texts.comments}};
+    for (const auto& section : sections) {
+        QString body;
+        for (const Entry& entry : unit.entries) {
+            if (entry.kind != section.kind)
+                continue;
+            const IdentifierRow& row = *entry.row;
+            const bool routine = entry.kind == RowKinds::Kind::Routine;
+            const QString title = routine ? routineName(row) : row.identifier;
+            body += u"<section class=\"entry\" id=\""_s % escaped(entry.anchor) % u"\">\n<h3>"_s %
+                    (routine ? u"<code>"_s % escaped(title) % u"</code>"_s : escaped(title)) % u"</h3>\n"_s;
+            if (routine)
+                body += u"<pre class=\"signature\"><code>"_s % escaped(row.identifier) % u"</code></pre>\n"_s;
+            if (entry.kind == RowKinds::Kind::Table) {
+                // The note, then the server's description as the client prints it.
+                const qsizetype split = row.help.indexOf(u"\r\r"_s);
+                body += HelpMarkup::toHtml(split < 0 ? row.help : row.help.first(split), links);
+                if (split >= 0)
+                    body +=
+                        u"<pre class=\"signature\">"_s %
+                        escaped(
+                            row.help.sliced(split + 2).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n')) %
+                        u"</pre>\n"_s;
+            } else {
+                body += HelpMarkup::toHtml(row.help, links, routine ? routineName(row).toLower() : QString());
+            }
+            body += u"<p class=\"meta\">"_s;
+            if (!file.isEmpty())
+                body +=
+                    escaped(fileName) % u", "_s % texts.line % u' ' % QString::number(row.line) % u" · "_s;
+            body += u"<a href=\"#topo\">"_s % texts.top % u"</a></p>\n</section>\n"_s;
+            QString& search = made.searchEntries;
+            search += u'[';
+            appendJsString(search, title);
+            search += u',' % QString::number(unitIndex) % u',';
+            appendJsString(search, entry.anchor);
+            search += u',';
+            appendJsString(search, texts.kindLabel(entry.kind));
+            search += u',';
+            appendJsString(search, firstLine(row.help).left(120));
+            search += u"],\n"_s;
+        }
+        if (!body.isEmpty())
+            main += u"<h2>"_s % section.title % u"</h2>\n"_s % body;
+    }
+    made.page = layout.page(unit.unit.trimmed() % u" – "_s % siteTitle, main).toUtf8();
+    made.indexItems.reserve(unit.entries.size());
+    for (const Entry& entry : unit.entries)
+        made.indexItems.push_back(indexItemOf(unit, entry, texts));
+    return made;
+}
 
 } // namespace
 
@@ -349,54 +563,36 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
 {
     // The units, each with its rows of the kinds the options include.
     std::map<QString, UnitPage> byUnit; // by lower-cased name: the list's order
+    UnitPage* last = nullptr;           // a unit's rows mostly follow each other
     for (int place = 0; place < table.rowCount(); ++place) {
         const IdentifierRow& row = table.row(place);
         const RowKinds::Kind kind = RowKinds::kindOf(row);
         if (!m_options.includes(kind))
             continue;
-        UnitPage& unit = byUnit[row.unit.trimmed().toLower() % u'\x1f' % row.unit];
-        unit.unit = row.unit;
-        unit.entries.push_back({&row, kind, {}});
-    }
-    QSet<QString> takenPages;
-    HelpMarkup::Links links;
-    QSet<QString> ambiguous;
-    auto addLink = [&](const QString& name, const QString& href) {
-        const QString key = name.trimmed().toLower();
-        if (key.isEmpty() || ambiguous.contains(key))
-            return;
-        if (const auto known = links.constFind(key); known != links.constEnd()) {
-            // Overloads link to the first of them; the same name in two
-            // units links to neither.
-            if (known->section(u'#', 0, 0) != href.section(u'#', 0, 0)) {
-                links.remove(key);
-                ambiguous.insert(key);
-            }
-            return;
+        if (last == nullptr || last->unit != row.unit) {
+            last = &byUnit[row.unit.trimmed().toLower() % u'\x1f' % row.unit];
+            last->unit = row.unit;
         }
-        links.insert(key, href);
-    };
+        last->entries.push_back({&row, kind, {}});
+    }
+    std::vector<UnitPage*> units;
+    units.reserve(byUnit.size());
+    QSet<QString> takenPages;
     for (auto& [key, unit] : byUnit) {
         unit.page = pageName(unit.unit.trimmed(), takenPages);
-        addLink(unit.unit, unit.page);
-        QSet<QString> anchors{u"topo"_s};
-        for (Entry& entry : unit.entries) {
-            const QString name = entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row)
-                                 : entry.kind == RowKinds::Kind::Help  ? u"ajuda-"_s % entry.row->identifier
-                                                                       : entry.row->identifier;
-            entry.anchor = anchorFor(name, anchors);
-            if (entry.kind == RowKinds::Kind::Routine)
-                addLink(routineName(*entry.row), anchorHref(unit.page, entry.anchor));
-        }
+        units.push_back(&unit);
     }
+    const int total = static_cast<int>(units.size());
+    const HelpMarkup::Links links = anchorAndLink(units);
 
-    const Layout layout(identity);
+    const SiteTexts texts;
+    const Layout layout(identity, texts);
     auto add = [&sink](QString name, const QString& text) { sink({std::move(name), text.toUtf8()}); };
 
     // The start page: the units, each with the first line of its general help.
     QString list = u"<h1 id=\"topo\">"_s % escaped(identity.title) %
                    (identity.version.isEmpty() ? QString() : u' ' % escaped(identity.version)) %
-                   u"</h1>\n<h2>Unidades</h2>\n<ul class=\"units\">\n"_s;
+                   u"</h1>\n<h2>"_s % texts.units % u"</h2>\n<ul class=\"units\">\n"_s;
     for (const auto& [key, unit] : byUnit) {
         QString summary;
         for (const Entry& entry : unit.entries) {
@@ -415,110 +611,45 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
     list += u"</ul>\n"_s;
     add(u"index.html"_s, layout.page(identity.title, list));
 
-    // A page per unit: its general help, its routines, its tables.
-    const int total = static_cast<int>(byUnit.size());
-    int done = 0;
+    // A page per unit, made on every core a batch at a time and handed on in
+    // the list's order; a batch is small enough that its pages are never
+    // much of the memory.
+    constexpr int kBatch = 64;
+    std::vector<IndexItem> indexItems;
     QString searchEntries;
     QString searchUnits;
-    int unitIndex = 0;
-    for (const auto& [key, unit] : byUnit) {
-        if (progress)
-            progress(done++, total, unit.page);
-        const QString file = m_unitFiles.value(unit.unit);
-        QString main = u"<h1 id=\"topo\">"_s % escaped(unit.unit.trimmed()) % u"</h1>\n"_s;
-        if (!file.isEmpty())
-            main += u"<p class=\"meta\">Arquivo: <code>"_s % escaped(QFileInfo(file).fileName()) %
-                    u"</code></p>\n"_s;
-        const struct
-        {
-            RowKinds::Kind kind;
-            QStringView title;
-        } sections[] = {{RowKinds::Kind::Help, u"Ajuda geral"},
-                        {RowKinds::Kind::Routine, u"Procedimentos e funções"},
-                        {RowKinds::Kind::Table, u"Tabelas MySQL"},
-                        {RowKinds::Kind::Orphan, u"Comentários"}};
-        for (const auto& section : sections) {
-            QString body;
-            for (const Entry& entry : unit.entries) {
-                if (entry.kind != section.kind)
-                    continue;
-                const IdentifierRow& row = *entry.row;
-                const bool routine = entry.kind == RowKinds::Kind::Routine;
-                const QString title = routine ? routineName(row) : row.identifier;
-                body += u"<section class=\"entry\" id=\""_s % escaped(entry.anchor) % u"\">\n<h3>"_s %
-                        (routine ? u"<code>"_s % escaped(title) % u"</code>"_s : escaped(title)) %
-                        u"</h3>\n"_s;
-                if (routine)
-                    body +=
-                        u"<pre class=\"signature\"><code>"_s % escaped(row.identifier) % u"</code></pre>\n"_s;
-                if (entry.kind == RowKinds::Kind::Table) {
-                    // The note, then the server's description as the client prints it.
-                    const qsizetype split = row.help.indexOf(u"\r\r"_s);
-                    body += HelpMarkup::toHtml(split < 0 ? row.help : row.help.first(split), links);
-                    if (split >= 0)
-                        body += u"<pre class=\"signature\">"_s %
-                                escaped(row.help.sliced(split + 2)
-                                            .replace(u"\r\n"_s, u"\n"_s)
-                                            .replace(u'\r', u'\n')) %
-                                u"</pre>\n"_s;
-                } else {
-                    body +=
-                        HelpMarkup::toHtml(row.help, links, routine ? routineName(row).toLower() : QString());
-                }
-                body += u"<p class=\"meta\">"_s;
-                if (!file.isEmpty())
-                    body += escaped(QFileInfo(file).fileName()) % u", linha "_s % QString::number(row.line) %
-                            u" · "_s;
-                body += u"<a href=\"#topo\">Topo</a></p>\n</section>\n"_s;
-                // The search index: name, unit, page#anchor, kind, the help's first line.
-                searchEntries += u'[';
-                appendJsString(searchEntries, title);
-                searchEntries += u',' % QString::number(unitIndex) % u',';
-                appendJsString(searchEntries, entry.anchor);
-                searchEntries += u',';
-                appendJsString(searchEntries, kindLabel(entry.kind));
-                searchEntries += u',';
-                appendJsString(searchEntries, firstLine(row.help).left(120));
-                searchEntries += u"],\n"_s;
-            }
-            if (!body.isEmpty())
-                main += u"<h2>"_s % section.title % u"</h2>\n"_s % body;
+    for (int first = 0; first < total; first += kBatch) {
+        const int count = std::min(kBatch, total - first);
+        std::vector<MadeUnit> made(static_cast<size_t>(count));
+        parallelFor(count, [&](int i) {
+            const UnitPage& unit = *units[static_cast<size_t>(first + i)];
+            made[static_cast<size_t>(i)] =
+                makeUnitPage(unit, first + i, m_unitFiles.value(unit.unit), links, layout, identity.title);
+        });
+        for (int i = 0; i < count; ++i) {
+            const UnitPage& unit = *units[static_cast<size_t>(first + i)];
+            if (progress)
+                progress(first + i, total, unit.page);
+            sink({unit.page, std::move(made[static_cast<size_t>(i)].page)});
+            searchEntries += made[static_cast<size_t>(i)].searchEntries;
+            std::move(made[static_cast<size_t>(i)].indexItems.begin(),
+                      made[static_cast<size_t>(i)].indexItems.end(), std::back_inserter(indexItems));
+            searchUnits += u'[';
+            appendJsString(searchUnits, unit.unit.trimmed());
+            searchUnits += u',';
+            appendJsString(searchUnits, unit.page);
+            searchUnits += u"],\n"_s;
         }
-        add(unit.page, layout.page(unit.unit.trimmed() % u" – "_s % identity.title, main));
-        searchUnits += u'[';
-        appendJsString(searchUnits, unit.unit.trimmed());
-        searchUnits += u',';
-        appendJsString(searchUnits, unit.page);
-        searchUnits += u"],\n"_s;
-        ++unitIndex;
     }
 
-    // The index of every identifier, A to Z.
-    struct IndexItem
-    {
-        QString name;
-        QString href;
-        QString unit;
-        QString kind;
-        QString key; // the name lower-cased, for the order
-    };
-    std::vector<IndexItem> items;
-    for (const auto& [key, unit] : byUnit) {
-        for (const Entry& entry : unit.entries) {
-            const QString name =
-                entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row) : entry.row->identifier;
-            items.push_back({name, anchorHref(unit.page, entry.anchor), unit.unit.trimmed(),
-                             kindLabel(entry.kind), name.toLower()});
-        }
-    }
-    std::stable_sort(items.begin(), items.end(),
+    // The index of every identifier, A to Z; names alike keep the list's order.
+    std::stable_sort(indexItems.begin(), indexItems.end(),
                      [](const IndexItem& a, const IndexItem& b) { return a.key < b.key; });
     QString letters;
     QString groups;
     QString current;
-    for (const IndexItem& item : items) {
-        const QChar first = item.name.trimmed().isEmpty() ? u'#' : item.name.trimmed().at(0).toUpper();
-        const QString letter = first.isLetter() ? QString(first) : u"#"_s;
+    for (const IndexItem& item : indexItems) {
+        const QString letter(item.letter);
         if (letter != current) {
             if (!current.isEmpty())
                 groups += u"</ul>\n"_s;
@@ -527,24 +658,23 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
             letters += u"<li><a href=\"#"_s % escaped(id) % u"\">"_s % escaped(letter) % u"</a></li>"_s;
             groups += u"<h2 id=\""_s % escaped(id) % u"\">"_s % escaped(letter) % u"</h2>\n<ul>\n"_s;
         }
-        groups += u"<li><a href=\""_s % escaped(item.href) % u"\">"_s % escaped(item.name) %
-                  u"</a> <span>("_s % escaped(item.kind) % u", "_s % escaped(item.unit) %
-                  u")</span></li>\n"_s;
+        groups += item.html;
     }
     if (!current.isEmpty())
         groups += u"</ul>\n"_s;
     add(u"indice.html"_s,
-        layout.page(u"Índice A–Z – "_s % identity.title,
-                    u"<h1 id=\"topo\">Índice A–Z</h1>\n"_s %
-                        (letters.isEmpty() ? u"<p>Nenhum identificador documentado.</p>\n"_s
-                                           : u"<nav aria-label=\"Letras\"><ul class=\"letters\">"_s %
-                                                 letters % u"</ul></nav>\n"_s % groups)));
+        layout.page(texts.index % u" – "_s % identity.title,
+                    u"<h1 id=\"topo\">"_s % texts.index % u"</h1>\n"_s %
+                        (letters.isEmpty() ? QString(u"<p>"_s % texts.noIdentifiers % u"</p>\n"_s)
+                                           : QString(u"<nav aria-label=\""_s % texts.letters %
+                                                     u"\"><ul class=\"letters\">"_s % letters %
+                                                     u"</ul></nav>\n"_s % groups))));
     add(u"busca.html"_s,
-        layout.page(u"Buscar – "_s % identity.title,
-                    u"<h1 id=\"topo\">Buscar</h1>\n<div id=\"resultados\" class=\"hits\">\n"
-                    u"<p>Digite um nome ou um trecho de texto na caixa de busca. A busca precisa "
-                    u"de JavaScript; sem ele, o <a href=\"indice.html\">Índice A–Z</a> lista "
-                    u"todos os nomes.</p>\n</div>\n"_s));
+        layout.page(texts.search % u" – "_s % identity.title,
+                    u"<h1 id=\"topo\">"_s % texts.search %
+                        u"</h1>\n<div id=\"resultados\" class=\"hits\">\n<p>"_s %
+                        texts.searchIntro.arg(u"<a href=\"indice.html\">"_s % texts.index % u"</a>"_s) %
+                        u"</p>\n</div>\n"_s));
     add(u"estilo.css"_s, styleSheet());
     add(u"busca-indice.js"_s, u"window.QUORVEL_SEARCH = {\"units\": [\n"_s % searchUnits %
                                   u"], \"entries\": [\n"_s % searchEntries % u"]};\n"_s);
@@ -573,21 +703,22 @@ void ModernSite::write(const QString& folder, const Identity& identity, const Id
         throw QuorvelError(AtomicFile::cannotCreate(folder, AtomicFile::linkReason()));
     if (target.exists()) {
         if (!target.isDir())
-            throw QuorvelError(AtomicFile::cannotCreate(folder, u"não é uma pasta"_s));
+            throw QuorvelError(AtomicFile::cannotCreate(folder, Texts::tr("não é uma pasta")));
         const QDir existing(absolute);
         const bool empty =
             existing.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         if (!empty && !existing.exists(markerName()))
             throw QuorvelError(
-                folder % u": a pasta já tem arquivos que não são de um site moderno do Quorvel; escolha "
-                         u"uma pasta vazia ou nova."_s);
+                Texts::tr("%1: a pasta já tem arquivos que não são de um site moderno do Quorvel; "
+                          "escolha uma pasta vazia ou nova.")
+                    .arg(folder));
     }
     const QString tag = QString::number(QCoreApplication::applicationPid());
     const QString fresh = absolute % u".quorvel-novo-"_s % tag;
     const QString old = absolute % u".quorvel-antigo-"_s % tag;
     removeFolder(fresh);
     if (!QDir().mkpath(fresh))
-        throw QuorvelError(AtomicFile::cannotCreate(fresh, u"a pasta não pôde ser criada"_s));
+        throw QuorvelError(AtomicFile::cannotCreate(fresh, Texts::tr("a pasta não pôde ser criada")));
     try {
         {
             PageWriter writer({.refuseLinks = true, .syncEach = false});
@@ -599,11 +730,11 @@ void ModernSite::write(const QString& folder, const Identity& identity, const Id
         AtomicFile::syncFolder(fresh);
         if (target.exists() && !QDir().rename(absolute, old))
             throw QuorvelError(
-                AtomicFile::cannotCreate(folder, u"a pasta antiga não pôde ser substituída"_s));
+                AtomicFile::cannotCreate(folder, Texts::tr("a pasta antiga não pôde ser substituída")));
         if (!QDir().rename(fresh, absolute)) {
             QDir().rename(old, absolute);
             throw QuorvelError(
-                AtomicFile::cannotCreate(folder, u"a pasta nova não pôde tomar o seu lugar"_s));
+                AtomicFile::cannotCreate(folder, Texts::tr("a pasta nova não pôde tomar o seu lugar")));
         }
     } catch (...) {
         removeFolder(fresh);

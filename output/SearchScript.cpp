@@ -1,14 +1,45 @@
 #include "output/SearchScript.h"
 
+#include <QCoreApplication>
+#include <QString>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// This file's texts for the user, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ModernSite)
+};
+
+} // namespace
+
 namespace SearchScript {
 
 // It reads window.QUORVEL_SEARCH (busca-indice.js): units [name, page] and
 // entries [name, unit, anchor, kind, first line of help]. Names match
 // before texts, prefixes before substrings; "/" focuses the box, the arrows
 // and Enter pick a result; on busca.html the results of ?q= are listed.
+namespace {
+
+// A text as a JavaScript string literal.
+QByteArray jsString(const QString& text)
+{
+    QString out = u"\""_s;
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            out += u'\\';
+        out += c;
+    }
+    return (out % u'"').toUtf8();
+}
+
+} // namespace
+
 QByteArray source()
 {
-    return QByteArrayLiteral(R"JS("use strict";
+    QByteArray script = QByteArrayLiteral(R"JS("use strict";
 (function () {
   var data = window.QUORVEL_SEARCH || { units: [], entries: [] };
   // Names and texts lower-cased, each joined into one string, so that the
@@ -87,7 +118,7 @@ QByteArray source()
     list.id = input.id + "-resultados";
     list.className = "results";
     list.setAttribute("role", "listbox");
-    list.setAttribute("aria-label", "Resultados da busca");
+    list.setAttribute("aria-label", @RESULTS@);
     list.hidden = true;
     input.parentNode.appendChild(list);
     input.setAttribute("role", "combobox");
@@ -139,7 +170,7 @@ QByteArray source()
     if (!place || !query) return;
     place.textContent = "";
     var found = search(query, 200);
-    place.appendChild(text("p", found.length ? found.length + " resultado(s) para \u201c" + query + "\u201d:" : "Nada encontrado para \u201c" + query + "\u201d."));
+    place.appendChild(text("p", found.length ? @FOUND@.replace("%1", found.length).replace("%2", function () { return query; }) : @NOTHING@.replace("%1", function () { return query; })));
     var ul = document.createElement("ul");
     found.forEach(function (hit) {
       var li = document.createElement("li");
@@ -167,6 +198,11 @@ QByteArray source()
   });
 })();
 )JS");
+    // Its few words, in the run's language.
+    script.replace("@RESULTS@", jsString(Texts::tr("Resultados da busca")));
+    script.replace("@FOUND@", jsString(Texts::tr("%1 resultado(s) para “%2”:")));
+    script.replace("@NOTHING@", jsString(Texts::tr("Nada encontrado para “%1”.")));
+    return script;
 }
 
 } // namespace SearchScript

@@ -2,6 +2,8 @@
 
 #include "settings/IniFile.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -18,29 +20,43 @@ constexpr ScreenColour kWindowText = rgbColour(0, 0, 0);
 struct AreaInfo
 {
     QStringView name;
-    QStringView hint;
-    QStringView textBefore; // sample text before loading
-    QStringView textAfter;  // sample text once loaded
+    const char* hint;       // translated
+    const char* textBefore; // sample text before loading; translated
+    const char* textAfter;  // sample text once loaded; translated
 };
 
 constexpr AreaInfo kAreas[OptionsState::AreaCount] = {
-    {u"clFundoCab", u"Fundo do Cabeçalho", u"", u""},
-    {u"clFundoMenu", u"Fundo do Menu Principal", u"", u""},
-    {u"clFundoMenuconteudo", u"Fundo do Menu da Ajuda", u"", u""},
-    {u"clFundoConteudo", u"Fundo Ajuda", u"", u""},
-    {u"clCab", u"Cabeçalho (Botão esq: FUNDO; Botão dir: FONTE)", u"Programa v1.1", u"Programa v1.0"},
-    {u"clMenuTitulo", u"Título Menu (Botão esq: FUNDO; Botão dir: FONTE)", u"UNITS", u"UNITS"},
-    {u"clMenu1", u"Item Menu (Botão esq: FUNDO; Botão dir: FONTE)", u"Unit1.pas", u"Unit1.pas"},
-    {u"clMenu2", u"Item Menu (Botão esq: FUNDO; Botão dir: FONTE)", u"Unit2.pas", u"Unit2.pas"},
-    {u"clMenu3", u"Item Menu (Botão esq: FUNDO; Botão dir: FONTE)", u"Unit3.pas", u"Unit3.pas"},
-    {u"clMenu4", u"Item Menu (Botão esq: FUNDO; Botão dir: FONTE)", u"Unit4.pas", u"Unit4.pas"},
-    {u"clMenuconteudo1", u"Item Menu Ajuda (Botão esq: FUNDO; Botão dir: FONTE)", u"Ajuda", u"Ajuda"},
-    {u"clMenuconteudo2", u"Item Menu Ajuda (Botão esq: FUNDO; Botão dir: FONTE)", u"Proc.", u"Proc."},
-    {u"clMenuconteudo3", u"Item Menu Ajuda (Botão esq: FUNDO; Botão dir: FONTE)", u"Tab.", u"Tab."},
-    {u"clConteudoTitulo", u"Identificador da Ajuda (Botão esq: FUNDO; Botão dir: FONTE)", u"Proc.1",
-     u"Proc.1"},
-    {u"clConteudo", u"Ajuda (Botão esq: FUNDO; Botão dir: FONTE)", u"Esta procedure é responsável por...",
-     u"Esta Procedure é responsável por ..."},
+    {u"clFundoCab", QT_TRANSLATE_NOOP("OptionsState", "Fundo do Cabeçalho"), "", ""},
+    {u"clFundoMenu", QT_TRANSLATE_NOOP("OptionsState", "Fundo do Menu Principal"), "", ""},
+    {u"clFundoMenuconteudo", QT_TRANSLATE_NOOP("OptionsState", "Fundo do Menu da Ajuda"), "", ""},
+    {u"clFundoConteudo", QT_TRANSLATE_NOOP("OptionsState", "Fundo Ajuda"), "", ""},
+    {u"clCab", QT_TRANSLATE_NOOP("OptionsState", "Cabeçalho (Botão esq: FUNDO; Botão dir: FONTE)"),
+     "Programa v1.1", "Programa v1.0"},
+    {u"clMenuTitulo", QT_TRANSLATE_NOOP("OptionsState", "Título Menu (Botão esq: FUNDO; Botão dir: FONTE)"),
+     "UNITS", "UNITS"},
+    {u"clMenu1", QT_TRANSLATE_NOOP("OptionsState", "Item Menu (Botão esq: FUNDO; Botão dir: FONTE)"),
+     "Unit1.pas", "Unit1.pas"},
+    {u"clMenu2", QT_TRANSLATE_NOOP("OptionsState", "Item Menu (Botão esq: FUNDO; Botão dir: FONTE)"),
+     "Unit2.pas", "Unit2.pas"},
+    {u"clMenu3", QT_TRANSLATE_NOOP("OptionsState", "Item Menu (Botão esq: FUNDO; Botão dir: FONTE)"),
+     "Unit3.pas", "Unit3.pas"},
+    {u"clMenu4", QT_TRANSLATE_NOOP("OptionsState", "Item Menu (Botão esq: FUNDO; Botão dir: FONTE)"),
+     "Unit4.pas", "Unit4.pas"},
+    {u"clMenuconteudo1",
+     QT_TRANSLATE_NOOP("OptionsState", "Item Menu Ajuda (Botão esq: FUNDO; Botão dir: FONTE)"),
+     QT_TRANSLATE_NOOP("OptionsState", "Ajuda"), QT_TRANSLATE_NOOP("OptionsState", "Ajuda")},
+    {u"clMenuconteudo2",
+     QT_TRANSLATE_NOOP("OptionsState", "Item Menu Ajuda (Botão esq: FUNDO; Botão dir: FONTE)"), "Proc.",
+     "Proc."},
+    {u"clMenuconteudo3",
+     QT_TRANSLATE_NOOP("OptionsState", "Item Menu Ajuda (Botão esq: FUNDO; Botão dir: FONTE)"), "Tab.",
+     "Tab."},
+    {u"clConteudoTitulo",
+     QT_TRANSLATE_NOOP("OptionsState", "Identificador da Ajuda (Botão esq: FUNDO; Botão dir: FONTE)"),
+     "Proc.1", "Proc.1"},
+    {u"clConteudo", QT_TRANSLATE_NOOP("OptionsState", "Ajuda (Botão esq: FUNDO; Botão dir: FONTE)"),
+     QT_TRANSLATE_NOOP("OptionsState", "Esta procedure é responsável por..."),
+     QT_TRANSLATE_NOOP("OptionsState", "Esta Procedure é responsável por ...")},
 };
 
 SampleFont font(const char16_t* face, int points, ScreenColour colour, bool bold = false,
@@ -82,11 +98,11 @@ const std::array<HtmlFormatEntry, 22> kHtmlFormatEntries = {{
     {HtmlFormatKey::FontConteudo, u"FontConteudo", u"Courier", R::clConteudo},
 }};
 
-OptionsState::OptionsState() : title(u"Opções"_s), Folder(u"HELP"_s)
+OptionsState::OptionsState() : title(QCoreApplication::translate("OptionsState", "Opções")), Folder(u"HELP"_s)
 {
     for (int r = 0; r < AreaCount; ++r) {
         Sample& a = samples[r];
-        a.text = kAreas[r].textBefore.toString();
+        a.text = QCoreApplication::translate("OptionsState", kAreas[r].textBefore);
         a.background = isBackground(SampleArea(r)) ? kInactiveCaption : kSkyBlue;
         a.font = font(u"Tahoma", 8, kWindowText); // the window's own font
     }
@@ -106,7 +122,7 @@ QString OptionsState::name(SampleArea area)
 
 QString OptionsState::hint(SampleArea area)
 {
-    return kAreas[area].hint.toString();
+    return QCoreApplication::translate("OptionsState", kAreas[area].hint);
 }
 
 QList<OptionsState::SampleArea> OptionsState::group(SampleArea area)
@@ -145,7 +161,7 @@ void OptionsState::load(const IniFile& ini, const QString& programVersion)
     }
     title += u" - Quorvel ("_s % programVersion % u')';
     for (int r = 0; r < AreaCount; ++r)
-        samples[r].text = kAreas[r].textAfter.toString();
+        samples[r].text = QCoreApplication::translate("OptionsState", kAreas[r].textAfter);
 }
 
 void OptionsState::save(IniFile& ini) const

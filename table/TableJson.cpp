@@ -3,9 +3,20 @@
 #include "common/QuorvelError.h"
 #include "table/IdentifierTable.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// This file's texts for the user, in the run's language.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(TableJson)
+};
+
+} // namespace
 
 namespace {
 
@@ -69,7 +80,8 @@ public:
         // Written as bytes, not as the array, so that the device keeps no
         // share of it and the buffer is reused rather than made again.
         if (m_device.write(m_buffer.constData(), m_buffer.size()) != m_buffer.size())
-            throw QuorvelError(u"Não foi possível escrever a listagem: "_s % m_device.errorString());
+            throw QuorvelError(
+                Texts::tr("Não foi possível escrever a listagem: %1").arg(m_device.errorString()));
         m_buffer.resize(0);
     }
 

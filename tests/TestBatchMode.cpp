@@ -136,18 +136,26 @@ TEST(BatchMode, UsageHelpAndVersion)
 }
 
 // Output that cannot be written is a failure with its reason, never a
-// success with a listing cut short.
+// success with a listing cut short; the reason is in the run's language.
 TEST(BatchMode, AFullOutputIsAWriteError)
 {
     TestFolder folder;
     const QString a = folder.writeSource(u"a.pas"_s, u"//? a\n"_s);
-    for (const QStringList& args : {QStringList{u"--list"_s, a}, QStringList{u"--version"_s}}) {
-        QProcess process;
-        process.setStandardOutputFile(u"/dev/full"_s);
-        process.start(QStringLiteral(QUORVEL_BINARY), args);
-        ASSERT_TRUE(process.waitForFinished(30000));
-        EXPECT_EQ(process.exitCode(), 4) << args.join(u' ').toStdString();
-        EXPECT_TRUE(process.readAllStandardError().contains("No space left on device"));
+    const struct
+    {
+        QStringList language;
+        QByteArray reason;
+    } languages[] = {{{}, "Não há mais espaço no dispositivo"},
+                     {{u"--language"_s, u"en"_s}, "No space left on device"}};
+    for (const auto& [language, reason] : languages) {
+        for (const QStringList& args : {QStringList{u"--list"_s, a}, QStringList{u"--version"_s}}) {
+            QProcess process;
+            process.setStandardOutputFile(u"/dev/full"_s);
+            process.start(QStringLiteral(QUORVEL_BINARY), language + args);
+            ASSERT_TRUE(process.waitForFinished(30000));
+            EXPECT_EQ(process.exitCode(), 4) << args.join(u' ').toStdString();
+            EXPECT_TRUE(process.readAllStandardError().contains(reason)) << reason.toStdString();
+        }
     }
 }
 

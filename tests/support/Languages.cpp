@@ -1,0 +1,84 @@
+#include "tests/support/Languages.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Languages {
+
+namespace {
+
+// What a label shows of a text: no access letters, blanks folded.
+QString shownForm(QString text)
+{
+    return text.remove(u'&').simplified();
+}
+
+// The pieces of a text between placeholders (%1) and line breaks.
+QStringList pieces(const QString& text)
+{
+    static const QRegularExpression breaks(u"%\\d|[\\r\\n]+"_s);
+    QStringList out;
+    for (const QString& piece : text.split(breaks, Qt::SkipEmptyParts)) {
+        const QString shown = shownForm(piece);
+        if (shown.size() >= 12)
+            out.append(shown);
+    }
+    return out;
+}
+
+std::vector<Pair> readPairs()
+{
+    QFile file(QStringLiteral(QUORVEL_SOURCE_DIR "/translations/quorvel_en.ts"));
+    std::vector<Pair> found;
+    if (!file.open(QIODevice::ReadOnly))
+        return found;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"source")
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (xml.name() == u"translation") {
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (shownForm(translation) != shownForm(source))
+                found.push_back({source, translation});
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+const std::vector<Pair>& pairs()
+{
+    static const std::vector<Pair> all = readPairs();
+    return all;
+}
+
+QStringList foreignIn(const QString& shown, bool english)
+{
+    const QString whole = shownForm(shown);
+    QStringList found;
+    for (const Pair& pair : pairs()) {
+        const QString& foreign = english ? pair.portuguese : pair.english;
+        const QString own = shownForm(english ? pair.english : pair.portuguese);
+        if (shownForm(foreign) == whole && !whole.isEmpty()) {
+            found.append(foreign);
+            continue;
+        }
+        for (const QString& piece : pieces(foreign)) {
+            // A piece both languages share (a line of code) is neither's.
+            if (whole.contains(piece) && !own.contains(piece)) {
+                found.append(piece);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace Languages

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The program's texts in its two languages, as translations/quorvel_en.ts
+// pairs them, for tests that look for a text of the other language in what a
+// run shows.
+namespace Languages {
+
+struct Pair
+{
+    QString portuguese;
+    QString english;
+};
+
+// Every text whose English differs from its Portuguese.
+const std::vector<Pair>& pairs();
+
+// The texts of the language a run should not speak that `shown` holds: the
+// Portuguese ones when `english`, else the English ones. A short text
+// counts only when it is the whole of `shown` (access letters and blanks
+// aside), so that "Cancel" is not found in "Cancela Alterações"; a longer
+// one, or any piece of it between placeholders and line breaks, anywhere.
+QStringList foreignIn(const QString& shown, bool english);
+
+} // namespace Languages
