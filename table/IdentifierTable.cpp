@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -19,20 +21,20 @@ namespace {
 struct FieldInfo
 {
     QStringView name;
-    QStringView title;
+    const char* title; // the grid's caption, translated
     int width;
 };
 
 constexpr FieldInfo kFields[IdentifierTable::ColumnCount] = {
-    {u"unit", u"Unit", 30},
-    {u"nomedocumentacao", u"", 30},
-    {u"exists", u"", 0},
-    {u"documentada", u"", 0},
-    {u"identificador", u"Identificador", 200},
-    {u"nomeIdentificador", u"Nome Id.", 40},
-    {u"tipoIdentificador", u"Tipo Id.", 20},
-    {u"helpIdentificador", u"Help Id.", 0},
-    {u"linhaIdentificador", u"Linha", 0},
+    {u"unit", QT_TRANSLATE_NOOP("IdentifierTable", "Unit"), 30},
+    {u"nomedocumentacao", "", 30},
+    {u"exists", "", 0},
+    {u"documentada", "", 0},
+    {u"identificador", QT_TRANSLATE_NOOP("IdentifierTable", "Identificador"), 200},
+    {u"nomeIdentificador", QT_TRANSLATE_NOOP("IdentifierTable", "Nome Id."), 40},
+    {u"tipoIdentificador", QT_TRANSLATE_NOOP("IdentifierTable", "Tipo Id."), 20},
+    {u"helpIdentificador", QT_TRANSLATE_NOOP("IdentifierTable", "Help Id."), 0},
+    {u"linhaIdentificador", QT_TRANSLATE_NOOP("IdentifierTable", "Linha"), 0},
 };
 
 bool isGridColumn(int column)
@@ -217,7 +219,7 @@ QVariant IdentifierTable::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return kFields[section].title.toString();
+    return QCoreApplication::translate("IdentifierTable", kFields[section].title);
 }
 
 Qt::ItemFlags IdentifierTable::flags(const QModelIndex& index) const

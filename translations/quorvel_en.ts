@@ -700,6 +700,33 @@ new ideas and, from programmers, contributions are welcome.
     </message>
 </context>
 <context>
+    <name>IdentifierTable</name>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Nome Id.</source>
+        <translation>Id. Name</translation>
+    </message>
+    <message>
+        <source>Tipo Id.</source>
+        <translation>Id. Type</translation>
+    </message>
+    <message>
+        <source>Help Id.</source>
+        <translation>Id. Help</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Novo</source>
