@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the parts of Quorvel that must stay fast on huge projects. Each
 // figure is the best of a few runs; the caller compares them with reading the
 // same bytes.

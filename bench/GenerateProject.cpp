@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a synthetic Object Pascal project for the benchmarks: long units that
 // look like real code (nested brace and line comments, string literals, long
 // lines, every kind of documentation block), Windows-1252 with CR LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns real Object Pascal sources (Free Pascal's own, from Debian's
 // fpc-source package) into a documented project: every unit is copied with
 // documentation markers added where a programmer would put them, and a

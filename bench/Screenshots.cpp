@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for the documentation: the main window with an
 // example project, the options (each tab), the help and the connection
 // dialog, in the language given, as PNG files in the folder given.

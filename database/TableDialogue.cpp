@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documentation of a //# table comment: the dialogue with the user, the
 // connection dialog and the table's description from the server.
 #include "database/TableDialogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/GridColumns.h"
 
 GridColumns::GridColumns(const QList<int>& columns, QObject* parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/MainWindow.h"
 #include "common/ErrorText.h"
 #include "common/Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit harvester: walks a unit's tokens and turns its marked comment
 // blocks into rows of the identifier table.
 #include "harvest/UnitHarvester.h"

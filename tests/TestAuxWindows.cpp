@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Fonts.h"
 #include "gui/HelpWindow.h"
 #include "gui/MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What users get from whatever lies in their folders: a clear message and
 // nothing lost, never a crash or a hang.
 #include "app/QuorvelCore.h"

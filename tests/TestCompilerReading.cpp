@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Projects read as the compiler reads them: units found by name in the
 // project's folders, the units they use in turn, {$I} files in place, and
 // the routines a unit offers that nothing documents.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The harvest has two ways through a unit: token by token, and skimming from
 // landmark to landmark (keeping the trace as bytes to lex again later); and
 // two sources of landmarks: its own skim and the worker threads of a project.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installed like a Linux program: a program folder the user may not write
 // keeps its settings in the user's configuration folder and its help site
 // under the user's documents folder; a portable one keeps both beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modern site: help texts that stay text, anchors and links that
 // resolve, a title that is never a placeholder, and a folder replaced whole
 // or not at all.

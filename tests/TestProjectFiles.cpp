@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today's Pascal projects: UTF-8 sources without a byte-order mark, Lazarus
 // and Delphi project files, as those tools write them
 // (tests/fixtures/projects/).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real code nobody here wrote: Free Pascal's own sources from Debian's
 // fpc-source package, marked up by quorvel_mark_sources. scripts/test makes
 // the project and names it in QUORVEL_REAL_PROJECT; in the sanitizer build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/QuorvelError.h"
 #include "settings/Colours.h"
 #include "settings/IniFile.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The modern help site in a real Chromium.
 
    site_test.py QUORVEL_BINARY SOURCE_DIR

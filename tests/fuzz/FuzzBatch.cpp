@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch command line over any arguments: an exit status of the table
 // (0 to 4), never a crash; a usage error says why; a listing that succeeds is
 // one JSON array. Every path stays inside a scratch folder: a '/' in an

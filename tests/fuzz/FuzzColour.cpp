@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour texts: a text either converts or fails with the conversion
 // error; a text that converts gives back its first six digits in upper case.
 #include "common/QuorvelError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lexer and the harvest of a unit over any bytes: never a crash, a hang or
 // a read past the text; every stored row within its field widths; and the
 // harvest that skims from landmark to landmark (with its trace kept as bytes,

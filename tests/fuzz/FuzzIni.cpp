@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file over any bytes: reading never fails, and a written key
 // reads back as written (line breaks as blanks, characters outside
 // Windows-1252 as '?' unless the file is UTF-8 with its mark) while another

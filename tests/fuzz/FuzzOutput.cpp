@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outputs built from any table: the rich-text document and the help site.
 // The document stays well formed (braces balanced, no raw control byte) and
 // the site stays inside its folder, with a folder of its own for every unit

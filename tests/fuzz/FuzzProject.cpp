@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project readers over any bytes: the literals of a source project, or
 // the XML of a Lazarus project, a Lazarus package or a Delphi project (the
 // first byte chooses), and the matching of the paths they find against an

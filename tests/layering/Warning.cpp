@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiled with the project's settings: its warning must stop the build.
 int warningProbe()
 {

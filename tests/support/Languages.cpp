@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/Languages.h"
 
 #include <QFile>
@@ -27,6 +28,20 @@ QStringList pieces(const QString& text)
             out.append(shown);
     }
     return out;
+}
+
+// Whether `text` holds `piece` as words of its own, not inside a longer
+// word ("Identificador" is not in the field name "nomeIdentificador").
+bool containsWord(const QString& text, const QString& piece)
+{
+    for (qsizetype at = text.indexOf(piece); at >= 0; at = text.indexOf(piece, at + 1)) {
+        const qsizetype end = at + piece.size();
+        const bool startsWord = at == 0 || !text[at - 1].isLetterOrNumber();
+        const bool endsWord = end >= text.size() || !text[end].isLetterOrNumber();
+        if (startsWord && endsWord)
+            return true;
+    }
+    return false;
 }
 
 std::vector<Pair> readPairs()
@@ -72,7 +87,7 @@ QStringList foreignIn(const QString& shown, bool english)
         }
         for (const QString& piece : pieces(foreign)) {
             // A piece both languages share (a line of code) is neither's.
-            if (whole.contains(piece) && !own.contains(piece)) {
+            if (containsWord(whole, piece) && !own.contains(piece)) {
                 found.append(piece);
                 break;
             }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/TestFiles.h"
 
 #include "common/Windows1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtGlobal>
 #ifdef QUORVEL_GUI_TESTS
 #include <QApplication>
