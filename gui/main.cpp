@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BatchMode.h"
 #include "app/RunLanguage.h"
-#include "common/Translation.h"
 #include "common/Fonts.h"
 #include "common/ProgramFile.h"
+#include "common/Translation.h"
 #include "gui/DialogPrompts.h"
 #include "gui/MainWindow.h"
 

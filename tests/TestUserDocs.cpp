@@ -24,9 +24,11 @@ QStringList helpOptions()
     QProcess process;
     process.start(QStringLiteral(QUORVEL_BINARY), {u"--help"_s});
     process.waitForFinished(30000);
-    static const QRegularExpression option(u"^\\s+(?:-\\w, )?(--[a-z-]+)"_s, QRegularExpression::MultilineOption);
+    static const QRegularExpression option(u"^\\s+(?:-\\w, )?(--[a-z-]+)"_s,
+                                           QRegularExpression::MultilineOption);
     QStringList options;
-    for (const QRegularExpressionMatch& m : option.globalMatch(QString::fromUtf8(process.readAllStandardOutput())))
+    for (const QRegularExpressionMatch& m :
+         option.globalMatch(QString::fromUtf8(process.readAllStandardOutput())))
         options.append(m.captured(1));
     return options;
 }
