@@ -623,14 +623,16 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
         const int count = std::min(kBatch, total - first);
         std::vector<MadeUnit> made(static_cast<size_t>(count));
         parallelFor(count, [&](int i) {
-            const UnitPage& unit = *units[static_cast<size_t>(first + i)];
+            const int place = first + i;
+            const UnitPage& unit = *units[static_cast<size_t>(place)];
             made[static_cast<size_t>(i)] =
-                makeUnitPage(unit, first + i, m_unitFiles.value(unit.unit), links, layout, identity.title);
+                makeUnitPage(unit, place, m_unitFiles.value(unit.unit), links, layout, identity.title);
         });
         for (int i = 0; i < count; ++i) {
-            const UnitPage& unit = *units[static_cast<size_t>(first + i)];
+            const int place = first + i;
+            const UnitPage& unit = *units[static_cast<size_t>(place)];
             if (progress)
-                progress(first + i, total, unit.page);
+                progress(place, total, unit.page);
             sink({unit.page, std::move(made[static_cast<size_t>(i)].page)});
             searchEntries += made[static_cast<size_t>(i)].searchEntries;
             std::move(made[static_cast<size_t>(i)].indexItems.begin(),
