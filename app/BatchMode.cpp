@@ -305,16 +305,6 @@ std::optional<QString> valueGiven(const QStringList& arguments, QStringView name
     return value;
 }
 
-std::optional<QString> languageGiven(const QStringList& arguments)
-{
-    return valueGiven(arguments, u"language");
-}
-
-std::optional<QString> settingsGiven(const QStringList& arguments)
-{
-    return valueGiven(arguments, u"settings");
-}
-
 // The last bytes reach the output, or the reason they did not is told: a
 // listing cut short by a full disk is no success.
 bool flushed(QIODevice& out, QIODevice& err)
@@ -478,7 +468,7 @@ int runOptions(const QStringList& arguments, QIODevice& out, QIODevice& err)
 {
     using namespace BatchMode;
     const Translation::Scope language(
-        RunLanguage::choose(languageGiven(arguments), settingsGiven(arguments)));
+        RunLanguage::choose(valueGiven(arguments, u"language"), valueGiven(arguments, u"settings")));
     Options options;
     if (const Outcome usage = options.parse(arguments); !usage) {
         writeLine(err, usage.reason());

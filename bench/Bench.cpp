@@ -183,6 +183,32 @@ int benchHarvest(const QString& project)
     return 0;
 }
 
+// Opens the project as batch mode does: its own settings file, no trace, no
+// table described.
+void openForWriting(QuorvelCore& core, const QString& settingsFile, const QString& project)
+{
+    core.setSettingsFile(settingsFile);
+    core.setOpeningChoices(OpeningChoices{std::nullopt, false, false});
+    core.answerTables(QuorvelCore::TableAnswer::NoTables);
+    core.openFile(project);
+}
+
+// The best of three runs of writing the site into `site`, each into a new
+// folder, so that no question is asked; the folder is gone afterwards.
+double bestSiteWrite(QuorvelCore& core, const QString& site)
+{
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QDir(site).removeRecursively();
+        QElapsedTimer timer;
+        timer.start();
+        core.writeSite(u"App"_s, u"1"_s, site);
+        best = std::min(best, timer.nsecsElapsed() / 1e9);
+    }
+    QDir(site).removeRecursively();
+    return best;
+}
+
 // The document and the site as the window builds them: its grid and its help
 // box show the table the writers read. Beside them, the same built by a core
 // with no window, as batch mode does.
@@ -190,22 +216,9 @@ int benchWindow(const QString& project)
 {
     QTemporaryDir dir;
     const auto build = [&](QuorvelCore& core) {
-        core.setSettingsFile(dir.filePath(u"Quorvel.ini"_s));
-        core.setOpeningChoices(OpeningChoices{std::nullopt, false, false});
-        core.answerTables(QuorvelCore::TableAnswer::NoTables);
-        core.openFile(project);
-        const QString site = dir.filePath(u"site"_s);
+        openForWriting(core, dir.filePath(u"Quorvel.ini"_s), project);
         const double document = bestOf(3, [&] { core.buildDocument(); });
-        double html = 1e9;
-        for (int i = 0; i < 3; ++i) { // each run into a new folder: no question to answer
-            QDir(site).removeRecursively();
-            QElapsedTimer timer;
-            timer.start();
-            core.writeSite(u"App"_s, u"1"_s, site);
-            html = std::min(html, timer.nsecsElapsed() / 1e9);
-        }
-        QDir(site).removeRecursively();
-        return std::pair{document, html};
+        return std::pair{document, bestSiteWrite(core, dir.filePath(u"site"_s))};
     };
     SilentPrompts prompts;
     MainWindow window(prompts);
@@ -228,23 +241,10 @@ int benchSites(const QString& project)
     QTemporaryDir dir;
     SilentPrompts prompts;
     QuorvelCore core(prompts);
-    core.setSettingsFile(dir.filePath(u"Quorvel.ini"_s));
-    core.setOpeningChoices(OpeningChoices{std::nullopt, false, false});
-    core.answerTables(QuorvelCore::TableAnswer::NoTables);
-    core.openFile(project);
-    const QString site = dir.filePath(u"site"_s);
+    openForWriting(core, dir.filePath(u"Quorvel.ini"_s), project);
     auto timeStyle = [&](SiteStyle style) {
         core.setSiteOverrides({style, u"App"_s, u"1"_s});
-        double best = 1e9;
-        for (int i = 0; i < 3; ++i) {
-            QDir(site).removeRecursively();
-            QElapsedTimer timer;
-            timer.start();
-            core.writeSite(u"App"_s, u"1"_s, site);
-            best = std::min(best, timer.nsecsElapsed() / 1e9);
-        }
-        QDir(site).removeRecursively();
-        return best;
+        return bestSiteWrite(core, dir.filePath(u"site"_s));
     };
     const double classic = timeStyle(SiteStyle::Classic);
     const double modern = timeStyle(SiteStyle::Modern);

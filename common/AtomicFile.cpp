@@ -28,10 +28,6 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(AtomicFile)
 };
 
-} // namespace
-
-namespace {
-
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));

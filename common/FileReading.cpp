@@ -22,10 +22,6 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(FileReading)
 };
 
-} // namespace
-
-namespace {
-
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));

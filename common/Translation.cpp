@@ -38,15 +38,16 @@ QString sourceLanguage()
 
 QStringList languages()
 {
-    QStringList found{sourceLanguage()};
-    QDirIterator it(kFolder, {kPrefix % u"*.qm"_s}, QDir::Files);
-    QStringList translated;
-    while (it.hasNext()) {
-        const QString file = it.nextFileInfo().completeBaseName();
-        translated.append(file.mid(kPrefix.size()));
-    }
-    translated.sort();
-    return found + translated;
+    // The translations built into the program never change while it runs.
+    static const QStringList all = [] {
+        QStringList translated;
+        QDirIterator it(kFolder, {kPrefix % u"*.qm"_s}, QDir::Files);
+        while (it.hasNext())
+            translated.append(it.nextFileInfo().completeBaseName().mid(kPrefix.size()));
+        translated.sort();
+        return QStringList{sourceLanguage()} + translated;
+    }();
+    return all;
 }
 
 std::optional<QString> fromName(const QString& name)

@@ -20,10 +20,6 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(MySqlConnection)
 };
 
-} // namespace
-
-namespace {
-
 QString describeError(const QSqlError& error)
 {
     return error.text().trimmed().isEmpty() ? Texts::tr("erro de banco de dados") : error.text().trimmed();

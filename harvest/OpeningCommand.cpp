@@ -26,10 +26,6 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(OpeningCommand)
 };
 
-} // namespace
-
-namespace {
-
 // Collects the rows of one opening and places them all at its end, also when
 // an error ends the opening half-way.
 class BulkAppend

@@ -21,10 +21,6 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(ProjectFiles)
 };
 
-} // namespace
-
-namespace {
-
 using ProjectFiles::Listing;
 
 bool endsWithAny(const QString& name, std::initializer_list<QStringView> extensions)

@@ -23,10 +23,6 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(Document)
 };
 
-} // namespace
-
-namespace {
-
 // Appends `text` and one line break: every break inside the text (CR LF, or a
 // lone CR or LF) and the one after it end a paragraph.
 void appendParagraphs(QStringList& paragraphs, const QString& text)

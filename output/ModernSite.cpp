@@ -25,6 +25,7 @@
 #include <map>
 
 using namespace Qt::Literals::StringLiterals;
+using HelpMarkup::escaped;
 
 namespace {
 
@@ -33,11 +34,6 @@ struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(ModernSite)
 };
-
-} // namespace
-using HelpMarkup::escaped;
-
-namespace {
 
 // The pages at the site's top, whose names no unit page may take.
 constexpr QStringView kSitePages[] = {u"index", u"indice", u"busca"};

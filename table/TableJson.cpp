@@ -17,10 +17,6 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(TableJson)
 };
 
-} // namespace
-
-namespace {
-
 class JsonOut
 {
 public:
