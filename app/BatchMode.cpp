@@ -166,7 +166,7 @@ public:
             return Outcome::failure(Texts::tr("--output precisa do nome de uma pasta."));
         if ((!lists() && !checks() && !rtf() && !html()) || files().isEmpty())
             return Outcome::failure(Texts::tr(
-                "Uso: Quorvel [--list] [--check] [--rtf ARQUIVO.rtf] [--html [--output PASTA] [--force] "
+                "Uso: quorvel [--list] [--check] [--rtf ARQUIVO.rtf] [--html [--output PASTA] [--force] "
                 "[--site-style classic|modern] [--site-title TÍTULO] [--site-version VERSÃO]] "
                 "[--order CAMPOS] [--settings ARQUIVO] [--describe none|all] "
                 "[--encoding auto|windows-1252|utf-8] [--language pt_BR|en] [--verbose] ARQUIVO..."));

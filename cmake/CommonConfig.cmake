@@ -20,6 +20,13 @@ target_compile_definitions(quorvel_options INTERFACE
     QT_DISABLE_DEPRECATED_BEFORE=0x060400
     QT_NO_KEYWORDS)
 
+# The hardening Debian builds its packages with: checked buffer functions
+# (they need the optimiser), a stack protector, and relocations read-only and
+# bound at start.
+target_compile_definitions(quorvel_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+target_compile_options(quorvel_options INTERFACE -fstack-protector-strong)
+target_link_options(quorvel_options INTERFACE LINKER:-z,relro LINKER:-z,now)
+
 # Address and undefined-behaviour sanitizers for a whole build (scripts/test
 # runs the test suite once more with them).
 option(QUORVEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

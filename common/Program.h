@@ -7,9 +7,10 @@
 // batch mode's --version, the help window and the site's footer.
 namespace Program {
 
+// The project's version in CMakeLists.txt, which also names the package.
 inline QString version()
 {
-    return QStringLiteral("v1.1");
+    return QStringLiteral("v" QUORVEL_VERSION);
 }
 
 // The makers' contact address.

@@ -11,7 +11,13 @@ namespace SettingsFiles {
 QString programSettingsPath(const QString& programFile)
 {
     const QString extension = UnitPath::extension(programFile);
-    return programFile.first(programFile.size() - extension.size()) % u".ini"_s;
+    const QString withoutExtension = programFile.first(programFile.size() - extension.size());
+    // The command is installed as "quorvel"; in any letter case it keeps the
+    // one settings file the HTML generator reads too, as "Quorvel.exe" did.
+    const qsizetype nameStart = withoutExtension.lastIndexOf(u'/') + 1;
+    if (QStringView(withoutExtension).sliced(nameStart).compare(u"Quorvel", Qt::CaseInsensitive) == 0)
+        return fixedSettingsPath(withoutExtension.first(nameStart));
+    return withoutExtension % u".ini"_s;
 }
 
 QString fixedSettingsPath(const QString& programFolder)

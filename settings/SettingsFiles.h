@@ -14,7 +14,8 @@ class IniFile;
 namespace SettingsFiles {
 
 // The program settings file: the program file's path with its extension
-// replaced by ".ini", or ".ini" appended when it has none.
+// replaced by ".ini", or ".ini" appended when it has none; a program named
+// quorvel in any letter case uses "Quorvel.ini" beside it.
 QString programSettingsPath(const QString& programFile);
 // The fixed-name settings file the HTML generator reads: "Quorvel.ini" in the
 // program's folder (`pastaPrograma` ends with a separator).

@@ -234,6 +234,11 @@ TEST(SettingsFiles, NamingRules)
     EXPECT_EQ(SettingsFiles::programSettingsPath(u"/opt/q.d/Quorvel"_s), u"/opt/q.d/Quorvel.ini"_s);
     EXPECT_EQ(SettingsFiles::programSettingsPath(u"/opt/q/Quorvel.exe"_s), u"/opt/q/Quorvel.ini"_s);
     EXPECT_EQ(SettingsFiles::programSettingsPath(u"/opt/q/Doc.Tool.bin"_s), u"/opt/q/Doc.Tool.ini"_s);
+    // The lower-case command, in any letter case, shares the HTML generator's file.
+    EXPECT_EQ(SettingsFiles::programSettingsPath(u"/usr/bin/quorvel"_s), u"/usr/bin/Quorvel.ini"_s);
+    EXPECT_EQ(SettingsFiles::programSettingsPath(u"/opt/q/QUORVEL.EXE"_s), u"/opt/q/Quorvel.ini"_s);
+    EXPECT_EQ(SettingsFiles::programSettingsPath(u"/opt/quorvel/quorvel2"_s), u"/opt/quorvel/quorvel2.ini"_s);
+    EXPECT_EQ(SettingsFiles::programSettingsPath(u"/opt/q/myquorvel"_s), u"/opt/q/myquorvel.ini"_s);
     EXPECT_EQ(SettingsFiles::fixedSettingsPath(u"/opt/q/"_s), u"/opt/q/Quorvel.ini"_s);
 }
 

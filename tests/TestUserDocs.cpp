@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "common/Program.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +16,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+QString fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 QString sourceFile(const QString& name)
 {
-    QFile file(QStringLiteral(QUORVEL_SOURCE_DIR) % u'/' % name);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return fileText(QStringLiteral(QUORVEL_SOURCE_DIR) % u'/' % name);
 }
 
 // The long options --help lists.
@@ -33,6 +42,66 @@ QStringList helpOptions()
     return options;
 }
 
+// The anchors a forge gives a Markdown page's headings: lower case, letters,
+// digits, blanks, hyphens and underscores kept, each blank a hyphen.
+QSet<QString> headingAnchors(const QString& markdown)
+{
+    static const QRegularExpression heading(u"^#+ +(.+?) *$"_s, QRegularExpression::MultilineOption);
+    QSet<QString> anchors;
+    bool inCode = false;
+    for (const QString& line : markdown.split(u'\n')) {
+        if (line.startsWith(u"```"_s))
+            inCode = !inCode;
+        const QRegularExpressionMatch m = heading.match(line);
+        if (inCode || !m.hasMatch())
+            continue;
+        QString anchor;
+        for (const QChar c : m.captured(1).toLower()) {
+            if (c.isLetterOrNumber() || c == u'-' || c == u'_')
+                anchor.append(c);
+            else if (c == u' ')
+                anchor.append(u'-');
+        }
+        anchors.insert(anchor);
+    }
+    return anchors;
+}
+
+// The text of the first fenced block of this language in a Markdown page.
+QString firstBlock(const QString& markdown, const QString& language)
+{
+    const QString fence = u"```"_s % language % u'\n';
+    const qsizetype start = markdown.indexOf(fence);
+    if (start < 0)
+        return {};
+    const qsizetype from = start + fence.size();
+    return markdown.sliced(from, markdown.indexOf(u"```"_s, from) - from);
+}
+
+struct ProgramRun
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The program in an English locale, in the quick start's folder, with a
+// settings file of its own so that nothing left by another test counts.
+ProgramRun runInQuickStart(const QStringList& arguments, const QString& settings)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : {u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANGUAGE"_s})
+        environment.remove(name);
+    environment.insert(u"LANG"_s, u"en_US.UTF-8"_s);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(QStringLiteral(QUORVEL_SOURCE_DIR) % u"/examples/QuickStart"_s);
+    process.start(QStringLiteral(QUORVEL_BINARY), QStringList{u"--settings"_s, settings} + arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
 } // namespace
 
 // Each option the program offers is explained where users look: the README,
@@ -46,10 +115,10 @@ TEST(UserDocs, EveryOptionIsInTheManualTheManPagesAndTheCompletion)
         QString name;
         QString text;
         bool roff; // a manual page writes a hyphen as \-
-    } places[] = {{u"README.md"_s, sourceFile(u"README.md"_s), false},
-                  {u"packaging/man/Quorvel.1"_s, sourceFile(u"packaging/man/Quorvel.1"_s), true},
-                  {u"packaging/man/pt_BR/Quorvel.1"_s, sourceFile(u"packaging/man/pt_BR/Quorvel.1"_s), true},
-                  {u"packaging/completion/Quorvel"_s, sourceFile(u"packaging/completion/Quorvel"_s), false}};
+    } places[] = {{u"docs/manual.md"_s, sourceFile(u"docs/manual.md"_s), false},
+                  {u"packaging/man/quorvel.1.in"_s, sourceFile(u"packaging/man/quorvel.1.in"_s), true},
+                  {u"packaging/man/pt_BR/quorvel.1.in"_s, sourceFile(u"packaging/man/pt_BR/quorvel.1.in"_s), true},
+                  {u"packaging/completion/quorvel"_s, sourceFile(u"packaging/completion/quorvel"_s), false}};
     for (const auto& place : places) {
         ASSERT_FALSE(place.text.isEmpty()) << place.name.toStdString();
         for (const QString& option : options) {
@@ -61,7 +130,8 @@ TEST(UserDocs, EveryOptionIsInTheManualTheManPagesAndTheCompletion)
 }
 
 // Every relative link of the README and of docs/ leads to a file that
-// exists: a moved picture or page shows as a broken link on the forge.
+// exists, and to a heading of it when it names one: a moved picture or a
+// renamed section shows as a broken link on the forge.
 TEST(UserDocs, EveryLinkOfTheReadmeAndTheDocsResolves)
 {
     const QDir root(QStringLiteral(QUORVEL_SOURCE_DIR));
@@ -73,17 +143,54 @@ TEST(UserDocs, EveryLinkOfTheReadmeAndTheDocsResolves)
     static const QRegularExpression link(u"\\]\\(([^)\\s]+)\\)"_s);
     int checked = 0;
     for (const QString& page : pages) {
-        QFile file(page);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
-        const QString text = QString::fromUtf8(file.readAll());
+        const QString text = fileText(page);
+        ASSERT_FALSE(text.isEmpty()) << page.toStdString();
         for (const QRegularExpressionMatch& m : link.globalMatch(text)) {
-            const QString target = m.captured(1).section(u'#', 0, 0);
-            if (target.isEmpty() || target.contains(u"://"_s) || target.startsWith(u"mailto:"_s))
+            const QString written = m.captured(1);
+            if (written.contains(u"://"_s) || written.startsWith(u"mailto:"_s))
                 continue;
             ++checked;
-            EXPECT_TRUE(QFileInfo::exists(QFileInfo(page).dir().filePath(target)))
-                << page.toStdString() << " links to " << target.toStdString();
+            const QString target = written.section(u'#', 0, 0);
+            const QString path = target.isEmpty() ? page : QFileInfo(page).dir().filePath(target);
+            ASSERT_TRUE(QFileInfo::exists(path)) << page.toStdString() << " links to " << written.toStdString();
+            const QString anchor = written.section(u'#', 1);
+            EXPECT_TRUE(anchor.isEmpty() || headingAnchors(fileText(path)).contains(anchor))
+                << page.toStdString() << " links to " << written.toStdString() << ", a heading it does not have";
         }
     }
     EXPECT_GT(checked, 10);
+}
+
+// The version the program reports is the one the release notes and the
+// AppStream metadata announce last; the package and the manual pages take it
+// from the build.
+TEST(UserDocs, TheReleaseNotesAndMetadataNameTheProgramsVersion)
+{
+    const QString version = Program::version().sliced(1);
+    static const QRegularExpression newestNote(u"^## (\\S+)"_s, QRegularExpression::MultilineOption);
+    EXPECT_EQ(newestNote.match(sourceFile(u"NEWS.md"_s)).captured(1), version);
+    static const QRegularExpression newestRelease(u"<release version=\"([^\"]+)\""_s);
+    EXPECT_EQ(newestRelease.match(sourceFile(u"packaging/org.quorvel.Quorvel.metainfo.xml"_s)).captured(1), version);
+}
+
+// The README's quick start shows the example unit as it is and what the
+// program prints for it, word for word: a reader who types the commands sees
+// what the page promised.
+TEST(UserDocs, TheQuickStartShowsWhatTheProgramPrints)
+{
+    const QString readme = sourceFile(u"README.md"_s);
+    EXPECT_EQ(firstBlock(readme, u"pascal"_s), sourceFile(u"examples/QuickStart/clientes.pas"_s));
+
+    const QTemporaryDir folder;
+    const QString settings = folder.filePath(u"Quorvel.ini"_s);
+    const ProgramRun list = runInQuickStart({u"--list"_s, u"clientes.pas"_s}, settings);
+    EXPECT_EQ(list.status, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out, firstBlock(readme, u"json"_s));
+    EXPECT_EQ(list.err, firstBlock(readme, u"text"_s));
+
+    const ProgramRun check = runInQuickStart({u"--check"_s, u"clientes.pas"_s}, settings);
+    EXPECT_EQ(check.status, 3);
+    const QString promised = u"clientes.pas:14: warning: routine without documentation: TCliente.Telefone"_s;
+    EXPECT_TRUE(readme.contains(promised));
+    EXPECT_TRUE(check.err.contains(promised)) << check.err.toStdString();
 }

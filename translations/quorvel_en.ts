@@ -59,8 +59,8 @@
         <translation>--output needs the name of a folder.</translation>
     </message>
     <message>
-        <source>Uso: Quorvel [--list] [--check] [--rtf ARQUIVO.rtf] [--html [--output PASTA] [--force] [--site-style classic|modern] [--site-title TÍTULO] [--site-version VERSÃO]] [--order CAMPOS] [--settings ARQUIVO] [--describe none|all] [--encoding auto|windows-1252|utf-8] [--language pt_BR|en] [--verbose] ARQUIVO...</source>
-        <translation>Usage: Quorvel [--list] [--check] [--rtf FILE.rtf] [--html [--output FOLDER] [--force] [--site-style classic|modern] [--site-title TITLE] [--site-version VERSION]] [--order FIELDS] [--settings FILE] [--describe none|all] [--encoding auto|windows-1252|utf-8] [--language pt_BR|en] [--verbose] FILE...</translation>
+        <source>Uso: quorvel [--list] [--check] [--rtf ARQUIVO.rtf] [--html [--output PASTA] [--force] [--site-style classic|modern] [--site-title TÍTULO] [--site-version VERSÃO]] [--order CAMPOS] [--settings ARQUIVO] [--describe none|all] [--encoding auto|windows-1252|utf-8] [--language pt_BR|en] [--verbose] ARQUIVO...</source>
+        <translation>Usage: quorvel [--list] [--check] [--rtf FILE.rtf] [--html [--output FOLDER] [--force] [--site-style classic|modern] [--site-title TITLE] [--site-version VERSION]] [--order FIELDS] [--settings FILE] [--describe none|all] [--encoding auto|windows-1252|utf-8] [--language pt_BR|en] [--verbose] FILE...</translation>
     </message>
     <message>
         <source>Ordenação inválida: &quot;%1&quot;. Campos possíveis: %2.</source>
