@@ -82,6 +82,54 @@ QString escaped(const QString& text)
 
 namespace {
 
+constexpr quint64 kFilterBits = quint64(1) << 20;
+
+// Two bits of the filter per name: the low and the high half of its hash.
+std::pair<quint64, quint64> filterBits(quint64 hash)
+{
+    return {hash % kFilterBits, (hash >> 32) % kFilterBits};
+}
+
+quint64 filterHash(QStringView name)
+{
+    quint64 hash = Links::kHashStart;
+    for (const QChar c : name)
+        hash = Links::hashStep(hash, c.unicode());
+    return hash;
+}
+
+} // namespace
+
+Links::Links(std::initializer_list<std::pair<QString, QString>> targets)
+{
+    for (const auto& [name, href] : targets)
+        m_targets.insert(name, href);
+    finish();
+}
+
+void Links::finish()
+{
+    m_filter.assign(kFilterBits / 64, 0);
+    for (auto it = m_targets.cbegin(); it != m_targets.cend(); ++it) {
+        if (it.value().isEmpty())
+            continue;
+        const auto [low, high] = filterBits(filterHash(it.key()));
+        m_filter[low / 64] |= quint64(1) << (low % 64);
+        m_filter[high / 64] |= quint64(1) << (high % 64);
+    }
+}
+
+const QString* Links::find(const QString& name, quint64 hash) const
+{
+    const auto [low, high] = filterBits(hash);
+    if (m_filter.empty() || !(m_filter[low / 64] >> (low % 64) & 1) || !(m_filter[high / 64] >> (high % 64) & 1))
+        return nullptr;
+    const auto it = m_targets.constFind(name);
+    return it == m_targets.constEnd() || it->isEmpty() ? nullptr : &*it;
+}
+
+namespace {
+
 bool isBlock(QStringView tag)
 {
     return tag == u"pre" || tag == u"ul" || tag == u"ol" || tag == u"li";
@@ -104,19 +152,19 @@ bool isSafeHref(const QString& href)
 class Renderer
 {
 public:
-    Renderer(const Links& links, const QString& self) : m_links(links), m_self(self) {}
+    Renderer(QString& out, const Links& links, const QString& self) : m_out(out), m_links(links), m_self(self)
+    {}
 
-    QString run(const QString& help)
+    void run(QStringView help)
     {
-        for (const QStringView paragraph : QStringView(help).tokenize(u"\r\n")) {
+        for (const QStringView paragraph : help.tokenize(u"\r\n")) {
             if (paragraph.trimmed().isEmpty())
                 continue;
-            m_out += u"<div class=\"p\">"_s;
+            m_out += u"<div class=\"p\">";
             paragraphBody(paragraph);
             closeAll();
-            m_out += u"</div>\n"_s;
+            m_out += u"</div>\n";
         }
-        return m_out;
     }
 
 private:
@@ -236,19 +284,26 @@ private:
                     break;
             }
             const QStringView found = text.sliced(p, end - p);
-            // Lower-cased into a buffer that keeps its room: no word costs
-            // an allocation.
+            // Lower-cased into a buffer that keeps its room, and hashed on
+            // the way: no word costs an allocation.
             m_word.resize(found.size());
+            quint64 hash = Links::kHashStart;
             for (qsizetype i = 0; i < found.size(); ++i) {
                 const QChar c = found[i];
-                m_word[i] = c.unicode() < 0x80 ? QChar(c.unicode() | ((c >= u'A' && c <= u'Z') ? 0x20 : 0))
-                                               : c.toLower();
+                const QChar lower = c.unicode() < 0x80
+                                        ? QChar(c.unicode() | ((c >= u'A' && c <= u'Z') ? 0x20 : 0))
+                                        : c.toLower();
+                m_word[i] = lower;
+                hash = Links::hashStep(hash, lower.unicode());
             }
-            const QString& name = m_word;
-            const auto link = m_links.constFind(name);
-            if (link != m_links.constEnd() && name != m_self) {
+            const QString* link = m_links.find(m_word, hash);
+            if (link != nullptr && m_word != m_self) {
                 appendEscaped(m_out, text.sliced(at, p - at));
-                m_out += u"<a href=\""_s % escaped(*link) % u"\">"_s % escaped(found) % u"</a>"_s;
+                m_out += u"<a href=\"";
+                appendEscaped(m_out, *link);
+                m_out += u"\">";
+                appendEscaped(m_out, found);
+                m_out += u"</a>";
                 at = end;
             }
             p = end;
@@ -256,18 +311,25 @@ private:
         appendEscaped(m_out, text.sliced(at));
     }
 
+    QString& m_out;
     const Links& m_links;
     const QString& m_self;
-    QString m_out;
     QStringList m_open; // the tags open, innermost last
     QString m_word;
 };
 
 } // namespace
 
+void appendHtml(QString& out, QStringView help, const Links& links, const QString& self)
+{
+    Renderer(out, links, self).run(help);
+}
+
 QString toHtml(const QString& help, const Links& links, const QString& self)
 {
-    return Renderer(links, self).run(help);
+    QString out;
+    appendHtml(out, help, links, self);
+    return out;
 }
 
 } // namespace HelpMarkup

@@ -44,6 +44,7 @@ struct Entry
     const IdentifierRow* row;
     RowKinds::Kind kind;
     QString anchor;
+    QString lowerName; // the name the index orders by and a help text links by
 };
 
 struct UnitPage
@@ -280,10 +281,21 @@ public:
 
     QString page(const QString& title, const QString& main) const
     {
+        QString out;
+        appendHead(out, title);
+        out += main;
+        appendFoot(out);
+        return out;
+    }
+
+    // A page is its head, its main content and its foot, written one after
+    // the other into one text.
+    void appendHead(QString& out, const QString& title) const
+    {
         const QString version = m_identity.version.isEmpty() ? QString()
                                                              : u" <span class=\"version\">"_s %
                                                                    escaped(m_identity.version) % u"</span>"_s;
-        return u"<!DOCTYPE html>\n<html lang=\""_s % m_texts.language %
+        out += u"<!DOCTYPE html>\n<html lang=\""_s % m_texts.language %
                u"\">\n<head>\n<meta charset=\"utf-8\">\n"
                u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"_s %
                escaped(title) %
@@ -302,8 +314,12 @@ public:
                u"<label for=\"busca\">"_s %
                m_texts.search % u"</label>\n<input type=\"search\" id=\"busca\" name=\"q\" placeholder=\""_s %
                escaped(m_texts.placeholder) %
-               u"\" autocomplete=\"off\">\n</form>\n</header>\n<main id=\"conteudo\">\n"_s % main %
-               u"</main>\n<footer class=\"site\">"_s % escaped(m_identity.title) %
+               u"\" autocomplete=\"off\">\n</form>\n</header>\n<main id=\"conteudo\">\n"_s;
+    }
+
+    void appendFoot(QString& out) const
+    {
+        out += u"</main>\n<footer class=\"site\">"_s % escaped(m_identity.title) %
                (m_identity.version.isEmpty() ? QString() : u' ' % escaped(m_identity.version)) % u" · "_s %
                m_texts.generatedBy % u"</footer>\n</body>\n</html>\n"_s;
     }
@@ -337,7 +353,7 @@ IndexItem indexItemOf(const UnitPage& unit, const Entry& entry, const SiteTexts&
         entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row) : entry.row->identifier;
     const QString trimmed = name.trimmed();
     const QChar first = trimmed.isEmpty() ? QChar(u'#') : trimmed.at(0).toUpper();
-    return {name.toLower(), first.isLetter() ? first : QChar(u'#'),
+    return {entry.lowerName, first.isLetter() ? first : QChar(u'#'),
             u"<li><a href=\""_s % escaped(anchorHref(unit.page, entry.anchor)) % u"\">"_s % escaped(name) %
                 u"</a> <span>("_s % escaped(texts.kindLabel(entry.kind)) % u", "_s %
                 escaped(unit.unit.trimmed()) % u")</span></li>\n"_s};
@@ -360,31 +376,40 @@ HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
         found.push_back({unit.unit.trimmed().toLower(), unit.page});
         PageAnchors anchors;
         for (Entry& entry : unit.entries) {
-            const QString name = entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row)
-                                 : entry.kind == RowKinds::Kind::Help  ? u"ajuda-"_s % entry.row->identifier
-                                                                       : entry.row->identifier;
-            entry.anchor = anchorFor(name, anchors);
-            if (entry.kind == RowKinds::Kind::Routine)
-                found.push_back({name.trimmed().toLower(), anchorHref(unit.page, entry.anchor)});
+            const bool routine = entry.kind == RowKinds::Kind::Routine;
+            const QString name = routine ? routineName(*entry.row) : entry.row->identifier;
+            entry.lowerName = name.toLower();
+            entry.anchor =
+                anchorFor(entry.kind == RowKinds::Kind::Help ? u"ajuda-"_s % name : name, anchors);
+            if (routine)
+                found.push_back({entry.lowerName.trimmed(), anchorHref(unit.page, entry.anchor)});
         }
     });
     HelpMarkup::Links links;
-    QSet<QString> ambiguous;
+    QHash<QString, QString>& targets = links.targets();
+    qsizetype count = 0;
+    for (const std::vector<Candidate>& found : candidates)
+        count += static_cast<qsizetype>(found.size());
+    targets.reserve(count);
+    // The same name in two units links to neither: it keeps this mark, then
+    // an empty address.
+    const QString ambiguous(QChar(1));
     for (const std::vector<Candidate>& found : candidates) {
         for (const Candidate& candidate : found) {
-            if (candidate.key.isEmpty() || ambiguous.contains(candidate.key))
+            if (candidate.key.isEmpty())
                 continue;
-            if (const auto known = links.constFind(candidate.key); known != links.constEnd()) {
-                // The same name in two units links to neither.
-                if (pageOf(*known) != pageOf(candidate.href)) {
-                    links.remove(candidate.key);
-                    ambiguous.insert(candidate.key);
-                }
-                continue;
-            }
-            links.insert(candidate.key, candidate.href);
+            QString& href = targets[candidate.key];
+            if (href.isNull())
+                href = candidate.href;
+            else if (href != ambiguous && pageOf(href) != pageOf(candidate.href))
+                href = ambiguous;
         }
     }
+    for (QString& href : targets) {
+        if (href == ambiguous)
+            href.clear();
+    }
+    links.finish();
     return links;
 }
 
@@ -393,7 +418,9 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
 {
     const SiteTexts& texts = layout.texts();
     MadeUnit made;
-    QString main = u"<h1 id=\"topo\">"_s % escaped(unit.unit.trimmed()) % u"</h1>\n"_s;
+    QString main;
+    layout.appendHead(main, unit.unit.trimmed() % u" – "_s % siteTitle);
+    main += u"<h1 id=\"topo\">"_s % escaped(unit.unit.trimmed()) % u"</h1>\n"_s;
     const QString fileName = file.isEmpty() ? QString() : QFileInfo(file).fileName();
     if (!file.isEmpty())
         main += u"<p class=\"meta\">"_s % texts.file % u" <code>"_s % escaped(fileName) % u"</code></p>\n"_s;
@@ -406,35 +433,39 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
                     {RowKinds::Kind::Table, texts.tables},
                     {RowKinds::Kind::Orphan, texts.comments}};
     for (const auto& section : sections) {
-        QString body;
+        const auto inSection = [&section](const Entry& entry) { return entry.kind == section.kind; };
+        if (std::none_of(unit.entries.begin(), unit.entries.end(), inSection))
+            continue;
+        main += u"<h2>"_s % section.title % u"</h2>\n"_s;
         for (const Entry& entry : unit.entries) {
             if (entry.kind != section.kind)
                 continue;
             const IdentifierRow& row = *entry.row;
             const bool routine = entry.kind == RowKinds::Kind::Routine;
             const QString title = routine ? routineName(row) : row.identifier;
-            body += u"<section class=\"entry\" id=\""_s % escaped(entry.anchor) % u"\">\n<h3>"_s %
+            main += u"<section class=\"entry\" id=\""_s % escaped(entry.anchor) % u"\">\n<h3>"_s %
                     (routine ? u"<code>"_s % escaped(title) % u"</code>"_s : escaped(title)) % u"</h3>\n"_s;
             if (routine)
-                body += u"<pre class=\"signature\"><code>"_s % escaped(row.identifier) % u"</code></pre>\n"_s;
+                main += u"<pre class=\"signature\"><code>"_s % escaped(row.identifier) % u"</code></pre>\n"_s;
             if (entry.kind == RowKinds::Kind::Table) {
                 // The note, then the server's description as the client prints it.
                 const qsizetype split = row.help.indexOf(u"\r\r"_s);
-                body += HelpMarkup::toHtml(split < 0 ? row.help : row.help.first(split), links);
+                HelpMarkup::appendHtml(main, split < 0 ? QStringView(row.help) : QStringView(row.help).first(split),
+                                       links);
                 if (split >= 0)
-                    body +=
+                    main +=
                         u"<pre class=\"signature\">"_s %
                         escaped(
                             row.help.sliced(split + 2).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n')) %
                         u"</pre>\n"_s;
             } else {
-                body += HelpMarkup::toHtml(row.help, links, routine ? routineName(row).toLower() : QString());
+                HelpMarkup::appendHtml(main, row.help, links, routine ? entry.lowerName : QString());
             }
-            body += u"<p class=\"meta\">"_s;
+            main += u"<p class=\"meta\">"_s;
             if (!file.isEmpty())
-                body +=
+                main +=
                     escaped(fileName) % u", "_s % texts.line % u' ' % QString::number(row.line) % u" · "_s;
-            body += u"<a href=\"#topo\">"_s % texts.top % u"</a></p>\n</section>\n"_s;
+            main += u"<a href=\"#topo\">"_s % texts.top % u"</a></p>\n</section>\n"_s;
             QString& search = made.searchEntries;
             search += u'[';
             appendJsString(search, title);
@@ -446,10 +477,9 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
             appendJsString(search, firstLine(row.help).left(120));
             search += u"],\n"_s;
         }
-        if (!body.isEmpty())
-            main += u"<h2>"_s % section.title % u"</h2>\n"_s % body;
     }
-    made.page = layout.page(unit.unit.trimmed() % u" – "_s % siteTitle, main).toUtf8();
+    layout.appendFoot(main);
+    made.page = main.toUtf8();
     made.indexItems.reserve(unit.entries.size());
     for (const Entry& entry : unit.entries)
         made.indexItems.push_back(indexItemOf(unit, entry, texts));
@@ -570,7 +600,7 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
             last = &byUnit[row.unit.trimmed().toLower() % u'\x1f' % row.unit];
             last->unit = row.unit;
         }
-        last->entries.push_back({&row, kind, {}});
+        last->entries.push_back({&row, kind, {}, {}});
     }
     std::vector<UnitPage*> units;
     units.reserve(byUnit.size());
@@ -642,8 +672,16 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
     }
 
     // The index of every identifier, A to Z; names alike keep the list's order.
-    std::stable_sort(indexItems.begin(), indexItems.end(),
-                     [](const IndexItem& a, const IndexItem& b) { return a.key < b.key; });
+    // Two halves on two cores, then merged.
+    const auto byKey = [](const IndexItem& a, const IndexItem& b) { return a.key < b.key; };
+    const auto middle = indexItems.begin() + static_cast<std::ptrdiff_t>(indexItems.size() / 2);
+    parallelFor(2, [&](int half) {
+        if (half == 0)
+            std::stable_sort(indexItems.begin(), middle, byKey);
+        else
+            std::stable_sort(middle, indexItems.end(), byKey);
+    });
+    std::inplace_merge(indexItems.begin(), middle, indexItems.end(), byKey);
     QString letters;
     QString groups;
     QString current;

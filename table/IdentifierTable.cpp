@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/IdentifierTable.h"
 
-#include "common/AsciiCase.h"
 
 #include <QCollatorSortKey>
 #include <QHash>
@@ -143,8 +142,18 @@ int IdentifierTable::fieldWidth(int column)
 
 bool IdentifierTable::isRoutine(const QString& identifier)
 {
-    const QString start = lowerAsciiLetters(identifier.left(9));
-    if (start == u"procedure" || start == u"function ")
+    // Most rows are routines that start with one of these two.
+    const auto startsWithAscii = [&identifier](QStringView lower) {
+        if (identifier.size() < lower.size())
+            return false;
+        for (qsizetype i = 0; i < lower.size(); ++i) {
+            const char16_t c = identifier.at(i).unicode();
+            if ((c >= u'A' && c <= u'Z' ? c | 0x20 : c) != lower[i].unicode())
+                return false;
+        }
+        return true;
+    };
+    if (startsWithAscii(u"procedure") || startsWithAscii(u"function "))
         return true;
     // The other routine words, whole, and any of them after "class".
     QStringView rest(identifier);
