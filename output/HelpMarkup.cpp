@@ -82,7 +82,8 @@ QString escaped(const QString& text)
 
 namespace {
 
-constexpr quint64 kFilterBits = quint64(1) << 20;
+// Large enough that a word of no name rarely passes (half a megabyte).
+constexpr quint64 kFilterBits = quint64(1) << 22;
 
 // Two bits of the filter per name: the low and the high half of its hash.
 std::pair<quint64, quint64> filterBits(quint64 hash)
@@ -284,20 +285,21 @@ private:
                     break;
             }
             const QStringView found = text.sliced(p, end - p);
-            // Lower-cased into a buffer that keeps its room, and hashed on
-            // the way: no word costs an allocation.
-            m_word.resize(found.size());
+            // Lower-cased into the thread's buffer, which keeps its room,
+            // and hashed on the way: no word costs an allocation.
+            thread_local QString word;
+            word.resize(found.size());
             quint64 hash = Links::kHashStart;
             for (qsizetype i = 0; i < found.size(); ++i) {
                 const QChar c = found[i];
                 const QChar lower = c.unicode() < 0x80
                                         ? QChar(c.unicode() | ((c >= u'A' && c <= u'Z') ? 0x20 : 0))
                                         : c.toLower();
-                m_word[i] = lower;
+                word[i] = lower;
                 hash = Links::hashStep(hash, lower.unicode());
             }
-            const QString* link = m_links.find(m_word, hash);
-            if (link != nullptr && m_word != m_self) {
+            const QString* link = m_links.find(word, hash);
+            if (link != nullptr && word != m_self) {
                 appendEscaped(m_out, text.sliced(at, p - at));
                 m_out += u"<a href=\"";
                 appendEscaped(m_out, *link);
@@ -315,7 +317,6 @@ private:
     const Links& m_links;
     const QString& m_self;
     QStringList m_open; // the tags open, innermost last
-    QString m_word;
 };
 
 } // namespace

@@ -94,17 +94,21 @@ struct PageAnchors
 // an id may not hold; a second one of the same name gets "-2", ...
 QString anchorFor(const QString& name, PageAnchors& anchors)
 {
-    QString base = name.simplified().replace(u' ', u'_');
+    // A Pascal name has no blank: it is its own anchor, shared.
+    const bool blank = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isSpace(); });
+    QString base = blank ? name.simplified().replace(u' ', u'_') : name;
     if (base.isEmpty())
         base = u"item"_s;
-    QString anchor = base;
-    if (anchors.taken.contains(anchor)) {
-        int& n = anchors.next[base];
-        n = std::max(n, 2);
-        do
-            anchor = base % u'-' % QString::number(n++);
-        while (anchors.taken.contains(anchor));
-    }
+    const qsizetype before = anchors.taken.size();
+    anchors.taken.insert(base);
+    if (anchors.taken.size() != before)
+        return base;
+    int& n = anchors.next[base];
+    n = std::max(n, 2);
+    QString anchor;
+    do
+        anchor = base % u'-' % QString::number(n++);
+    while (anchors.taken.contains(anchor));
     anchors.taken.insert(anchor);
     return anchor;
 }
