@@ -337,8 +337,8 @@ private:
 struct IndexItem
 {
     QString key;  // the name lower-cased, for the order
-    QChar letter; // the group it stands in: an upper-case letter, or '#'
-    QString html;
+    QChar letter;    // the group it stands in: an upper-case letter, or '#'
+    QByteArray html; // in UTF-8, as the page is written
 };
 
 // What a unit is made into: its page, its part of the search index (name,
@@ -346,8 +346,8 @@ struct IndexItem
 // index.
 struct MadeUnit
 {
-    QByteArray page;
-    QString searchEntries;
+    QByteArray page; // these two in UTF-8, made on the unit's core
+    QByteArray searchEntries;
     std::vector<IndexItem> indexItems;
 };
 
@@ -358,9 +358,10 @@ IndexItem indexItemOf(const UnitPage& unit, const Entry& entry, const SiteTexts&
     const QString trimmed = name.trimmed();
     const QChar first = trimmed.isEmpty() ? QChar(u'#') : trimmed.at(0).toUpper();
     return {entry.lowerName, first.isLetter() ? first : QChar(u'#'),
-            u"<li><a href=\""_s % escaped(anchorHref(unit.page, entry.anchor)) % u"\">"_s % escaped(name) %
-                u"</a> <span>("_s % escaped(texts.kindLabel(entry.kind)) % u", "_s %
-                escaped(unit.unit.trimmed()) % u")</span></li>\n"_s};
+            QString(u"<li><a href=\""_s % escaped(anchorHref(unit.page, entry.anchor)) % u"\">"_s % escaped(name) %
+                    u"</a> <span>("_s % escaped(texts.kindLabel(entry.kind)) % u", "_s %
+                    escaped(unit.unit.trimmed()) % u")</span></li>\n"_s)
+                .toUtf8()};
 }
 
 // Gives every row of the units its anchor, on every core, and returns the
@@ -422,6 +423,7 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
 {
     const SiteTexts& texts = layout.texts();
     MadeUnit made;
+    QString search;
     QString main;
     layout.appendHead(main, unit.unit.trimmed() % u" – "_s % siteTitle);
     main += u"<h1 id=\"topo\">"_s % escaped(unit.unit.trimmed()) % u"</h1>\n"_s;
@@ -470,7 +472,6 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
                 main +=
                     escaped(fileName) % u", "_s % texts.line % u' ' % QString::number(row.line) % u" · "_s;
             main += u"<a href=\"#topo\">"_s % texts.top % u"</a></p>\n</section>\n"_s;
-            QString& search = made.searchEntries;
             search += u'[';
             appendJsString(search, title);
             search += u',' % QString::number(unitIndex) % u',';
@@ -484,10 +485,56 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
     }
     layout.appendFoot(main);
     made.page = main.toUtf8();
+    made.searchEntries = search.toUtf8();
     made.indexItems.reserve(unit.entries.size());
     for (const Entry& entry : unit.entries)
         made.indexItems.push_back(indexItemOf(unit, entry, texts));
     return made;
+}
+
+// The index of every identifier, A to Z, its items in order: a group per
+// letter, the letters above them. Written in UTF-8 straight from the items,
+// as it is the site's largest page.
+QByteArray indexPage(const std::vector<IndexItem>& items, const Layout& layout, const QString& siteTitle)
+{
+    const SiteTexts& texts = layout.texts();
+    const auto idOf = [](QChar letter) { return letter == u'#' ? u"outros"_s : u"letra-"_s % letter; };
+    const auto startsGroup = [&items](size_t i) { return i == 0 || items[i].letter != items[i - 1].letter; };
+    QString head;
+    layout.appendHead(head, texts.index % u" – "_s % siteTitle);
+    head += u"<h1 id=\"topo\">"_s % texts.index % u"</h1>\n"_s;
+    if (items.empty()) {
+        head += u"<p>"_s % texts.noIdentifiers % u"</p>\n"_s;
+    } else {
+        head += u"<nav aria-label=\""_s % texts.letters % u"\"><ul class=\"letters\">"_s;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (startsGroup(i))
+                head += u"<li><a href=\"#"_s % escaped(idOf(items[i].letter)) % u"\">"_s %
+                        escaped(QString(items[i].letter)) % u"</a></li>"_s;
+        }
+        head += u"</ul></nav>\n"_s;
+    }
+    QString foot;
+    layout.appendFoot(foot);
+    QByteArray page = head.toUtf8();
+    qsizetype size = page.size() + foot.size() * 3;
+    for (size_t i = 0; i < items.size(); ++i)
+        size += items[i].html.size() + (startsGroup(i) ? 64 : 0);
+    page.reserve(size);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (startsGroup(i)) {
+            if (i > 0)
+                page += "</ul>\n";
+            page += QString(u"<h2 id=\""_s % escaped(idOf(items[i].letter)) % u"\">"_s %
+                            escaped(QString(items[i].letter)) % u"</h2>\n<ul>\n"_s)
+                        .toUtf8();
+        }
+        page += items[i].html;
+    }
+    if (!items.empty())
+        page += "</ul>\n";
+    page += foot.toUtf8();
+    return page;
 }
 
 } // namespace
@@ -647,7 +694,7 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
     // much of the memory.
     constexpr int kBatch = 64;
     std::vector<IndexItem> indexItems;
-    QString searchEntries;
+    QByteArray searchEntries;
     QString searchUnits;
     for (int first = 0; first < total; first += kBatch) {
         const int count = std::min(kBatch, total - first);
@@ -686,30 +733,7 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
             std::stable_sort(middle, indexItems.end(), byKey);
     });
     std::inplace_merge(indexItems.begin(), middle, indexItems.end(), byKey);
-    QString letters;
-    QString groups;
-    QString current;
-    for (const IndexItem& item : indexItems) {
-        const QString letter(item.letter);
-        if (letter != current) {
-            if (!current.isEmpty())
-                groups += u"</ul>\n"_s;
-            current = letter;
-            const QString id = letter == u"#" ? u"outros"_s : u"letra-"_s % letter;
-            letters += u"<li><a href=\"#"_s % escaped(id) % u"\">"_s % escaped(letter) % u"</a></li>"_s;
-            groups += u"<h2 id=\""_s % escaped(id) % u"\">"_s % escaped(letter) % u"</h2>\n<ul>\n"_s;
-        }
-        groups += item.html;
-    }
-    if (!current.isEmpty())
-        groups += u"</ul>\n"_s;
-    add(u"indice.html"_s,
-        layout.page(texts.index % u" – "_s % identity.title,
-                    u"<h1 id=\"topo\">"_s % texts.index % u"</h1>\n"_s %
-                        (letters.isEmpty() ? QString(u"<p>"_s % texts.noIdentifiers % u"</p>\n"_s)
-                                           : QString(u"<nav aria-label=\""_s % texts.letters %
-                                                     u"\"><ul class=\"letters\">"_s % letters %
-                                                     u"</ul></nav>\n"_s % groups))));
+    sink({u"indice.html"_s, indexPage(indexItems, layout, identity.title)});
     add(u"busca.html"_s,
         layout.page(texts.search % u" – "_s % identity.title,
                     u"<h1 id=\"topo\">"_s % texts.search %
@@ -717,8 +741,12 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
                         texts.searchIntro.arg(u"<a href=\"indice.html\">"_s % texts.index % u"</a>"_s) %
                         u"</p>\n</div>\n"_s));
     add(u"estilo.css"_s, styleSheet());
-    add(u"busca-indice.js"_s, u"window.QUORVEL_SEARCH = {\"units\": [\n"_s % searchUnits %
-                                  u"], \"entries\": [\n"_s % searchEntries % u"]};\n"_s);
+    QByteArray searchIndex =
+        QString(u"window.QUORVEL_SEARCH = {\"units\": [\n"_s % searchUnits % u"], \"entries\": [\n"_s).toUtf8();
+    searchIndex.reserve(searchIndex.size() + searchEntries.size() + 4);
+    searchIndex += searchEntries;
+    searchIndex += "]};\n";
+    sink({u"busca-indice.js"_s, std::move(searchIndex)});
     sink({u"busca.js"_s, SearchScript::source()});
     add(markerName(), u"Um site gerado pelo Quorvel: a próxima geração substitui esta pasta inteira.\n"_s);
     if (progress)
