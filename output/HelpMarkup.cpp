@@ -123,7 +123,8 @@ void Links::finish()
 const QString* Links::find(const QString& name, quint64 hash) const
 {
     const auto [low, high] = filterBits(hash);
-    if (m_filter.empty() || !(m_filter[low / 64] >> (low % 64) & 1) || !(m_filter[high / 64] >> (high % 64) & 1))
+    if (m_filter.empty() || !(m_filter[low / 64] >> (low % 64) & 1) ||
+        !(m_filter[high / 64] >> (high % 64) & 1))
         return nullptr;
     const auto it = m_targets.constFind(name);
     return it == m_targets.constEnd() || it->isEmpty() ? nullptr : &*it;

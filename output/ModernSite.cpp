@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 
 using namespace Qt::Literals::StringLiterals;
 using HelpMarkup::escaped;
@@ -336,7 +337,7 @@ private:
 // A line of the A-Z index.
 struct IndexItem
 {
-    QString key;  // the name lower-cased, for the order
+    QString key;     // the name lower-cased, for the order
     QChar letter;    // the group it stands in: an upper-case letter, or '#'
     QByteArray html; // in UTF-8, as the page is written
 };
@@ -358,8 +359,8 @@ IndexItem indexItemOf(const UnitPage& unit, const Entry& entry, const SiteTexts&
     const QString trimmed = name.trimmed();
     const QChar first = trimmed.isEmpty() ? QChar(u'#') : trimmed.at(0).toUpper();
     return {entry.lowerName, first.isLetter() ? first : QChar(u'#'),
-            QString(u"<li><a href=\""_s % escaped(anchorHref(unit.page, entry.anchor)) % u"\">"_s % escaped(name) %
-                    u"</a> <span>("_s % escaped(texts.kindLabel(entry.kind)) % u", "_s %
+            QString(u"<li><a href=\""_s % escaped(anchorHref(unit.page, entry.anchor)) % u"\">"_s %
+                    escaped(name) % u"</a> <span>("_s % escaped(texts.kindLabel(entry.kind)) % u", "_s %
                     escaped(unit.unit.trimmed()) % u")</span></li>\n"_s)
                 .toUtf8()};
 }
@@ -384,8 +385,7 @@ HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
             const bool routine = entry.kind == RowKinds::Kind::Routine;
             const QString name = routine ? routineName(*entry.row) : entry.row->identifier;
             entry.lowerName = name.toLower();
-            entry.anchor =
-                anchorFor(entry.kind == RowKinds::Kind::Help ? u"ajuda-"_s % name : name, anchors);
+            entry.anchor = anchorFor(entry.kind == RowKinds::Kind::Help ? u"ajuda-"_s % name : name, anchors);
             if (routine)
                 found.push_back({entry.lowerName.trimmed(), anchorHref(unit.page, entry.anchor)});
         }
@@ -456,8 +456,8 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
             if (entry.kind == RowKinds::Kind::Table) {
                 // The note, then the server's description as the client prints it.
                 const qsizetype split = row.help.indexOf(u"\r\r"_s);
-                HelpMarkup::appendHtml(main, split < 0 ? QStringView(row.help) : QStringView(row.help).first(split),
-                                       links);
+                HelpMarkup::appendHtml(
+                    main, split < 0 ? QStringView(row.help) : QStringView(row.help).first(split), links);
                 if (split >= 0)
                     main +=
                         u"<pre class=\"signature\">"_s %
@@ -725,14 +725,13 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
     // The index of every identifier, A to Z; names alike keep the list's order.
     // Two halves on two cores, then merged.
     const auto byKey = [](const IndexItem& a, const IndexItem& b) { return a.key < b.key; };
-    const auto middle = indexItems.begin() + static_cast<std::ptrdiff_t>(indexItems.size() / 2);
+    const std::span<IndexItem> all(indexItems);
+    const std::span<IndexItem> halves[] = {all.first(all.size() / 2), all.last(all.size() - all.size() / 2)};
     parallelFor(2, [&](int half) {
-        if (half == 0)
-            std::stable_sort(indexItems.begin(), middle, byKey);
-        else
-            std::stable_sort(middle, indexItems.end(), byKey);
+        const std::span<IndexItem> part = halves[half];
+        std::stable_sort(part.begin(), part.end(), byKey);
     });
-    std::inplace_merge(indexItems.begin(), middle, indexItems.end(), byKey);
+    std::inplace_merge(all.begin(), halves[1].begin(), all.end(), byKey);
     sink({u"indice.html"_s, indexPage(indexItems, layout, identity.title)});
     add(u"busca.html"_s,
         layout.page(texts.search % u" – "_s % identity.title,
@@ -742,7 +741,8 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
                         u"</p>\n</div>\n"_s));
     add(u"estilo.css"_s, styleSheet());
     QByteArray searchIndex =
-        QString(u"window.QUORVEL_SEARCH = {\"units\": [\n"_s % searchUnits % u"], \"entries\": [\n"_s).toUtf8();
+        QString(u"window.QUORVEL_SEARCH = {\"units\": [\n"_s % searchUnits % u"], \"entries\": [\n"_s)
+            .toUtf8();
     searchIndex.reserve(searchIndex.size() + searchEntries.size() + 4);
     searchIndex += searchEntries;
     searchIndex += "]};\n";

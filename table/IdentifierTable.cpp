@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/IdentifierTable.h"
 
-
 #include <QCollatorSortKey>
 #include <QHash>
 #include <QLocale>

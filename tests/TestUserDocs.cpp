@@ -115,10 +115,11 @@ TEST(UserDocs, EveryOptionIsInTheManualTheManPagesAndTheCompletion)
         QString name;
         QString text;
         bool roff; // a manual page writes a hyphen as \-
-    } places[] = {{u"docs/manual.md"_s, sourceFile(u"docs/manual.md"_s), false},
-                  {u"packaging/man/quorvel.1.in"_s, sourceFile(u"packaging/man/quorvel.1.in"_s), true},
-                  {u"packaging/man/pt_BR/quorvel.1.in"_s, sourceFile(u"packaging/man/pt_BR/quorvel.1.in"_s), true},
-                  {u"packaging/completion/quorvel"_s, sourceFile(u"packaging/completion/quorvel"_s), false}};
+    } places[] = {
+        {u"docs/manual.md"_s, sourceFile(u"docs/manual.md"_s), false},
+        {u"packaging/man/quorvel.1.in"_s, sourceFile(u"packaging/man/quorvel.1.in"_s), true},
+        {u"packaging/man/pt_BR/quorvel.1.in"_s, sourceFile(u"packaging/man/pt_BR/quorvel.1.in"_s), true},
+        {u"packaging/completion/quorvel"_s, sourceFile(u"packaging/completion/quorvel"_s), false}};
     for (const auto& place : places) {
         ASSERT_FALSE(place.text.isEmpty()) << place.name.toStdString();
         for (const QString& option : options) {
@@ -152,10 +153,12 @@ TEST(UserDocs, EveryLinkOfTheReadmeAndTheDocsResolves)
             ++checked;
             const QString target = written.section(u'#', 0, 0);
             const QString path = target.isEmpty() ? page : QFileInfo(page).dir().filePath(target);
-            ASSERT_TRUE(QFileInfo::exists(path)) << page.toStdString() << " links to " << written.toStdString();
+            ASSERT_TRUE(QFileInfo::exists(path))
+                << page.toStdString() << " links to " << written.toStdString();
             const QString anchor = written.section(u'#', 1);
             EXPECT_TRUE(anchor.isEmpty() || headingAnchors(fileText(path)).contains(anchor))
-                << page.toStdString() << " links to " << written.toStdString() << ", a heading it does not have";
+                << page.toStdString() << " links to " << written.toStdString()
+                << ", a heading it does not have";
         }
     }
     EXPECT_GT(checked, 10);
@@ -170,7 +173,8 @@ TEST(UserDocs, TheReleaseNotesAndMetadataNameTheProgramsVersion)
     static const QRegularExpression newestNote(u"^## (\\S+)"_s, QRegularExpression::MultilineOption);
     EXPECT_EQ(newestNote.match(sourceFile(u"NEWS.md"_s)).captured(1), version);
     static const QRegularExpression newestRelease(u"<release version=\"([^\"]+)\""_s);
-    EXPECT_EQ(newestRelease.match(sourceFile(u"packaging/org.quorvel.Quorvel.metainfo.xml"_s)).captured(1), version);
+    EXPECT_EQ(newestRelease.match(sourceFile(u"packaging/org.quorvel.Quorvel.metainfo.xml"_s)).captured(1),
+              version);
 }
 
 // The README's quick start shows the example unit as it is and what the
