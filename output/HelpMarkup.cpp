@@ -91,12 +91,10 @@ std::pair<quint64, quint64> filterBits(quint64 hash)
     return {hash % kFilterBits, (hash >> 32) % kFilterBits};
 }
 
-quint64 filterHash(QStringView name)
+QStringView pageOf(QStringView href)
 {
-    quint64 hash = Links::kHashStart;
-    for (const QChar c : name)
-        hash = Links::hashStep(hash, c.unicode());
-    return hash;
+    const qsizetype hash = href.indexOf(u'#');
+    return hash < 0 ? href : href.first(hash);
 }
 
 } // namespace
@@ -104,30 +102,82 @@ quint64 filterHash(QStringView name)
 Links::Links(std::initializer_list<std::pair<QString, QString>> targets)
 {
     for (const auto& [name, href] : targets)
-        m_targets.insert(name, href);
-    finish();
+        offer(name, href);
 }
 
-void Links::finish()
+quint64 Links::hashOf(QStringView name)
 {
-    m_filter.assign(kFilterBits / 64, 0);
-    for (auto it = m_targets.cbegin(); it != m_targets.cend(); ++it) {
-        if (it.value().isEmpty())
-            continue;
-        const auto [low, high] = filterBits(filterHash(it.key()));
-        m_filter[low / 64] |= quint64(1) << (low % 64);
-        m_filter[high / 64] |= quint64(1) << (high % 64);
+    quint64 hash = kHashStart;
+    for (const QChar c : name)
+        hash = hashStep(hash, c.unicode());
+    return hash;
+}
+
+void Links::reserve(qsizetype names)
+{
+    m_names.reserve(static_cast<size_t>(names));
+    size_t slots = 64;
+    while (slots < static_cast<size_t>(names) * 2)
+        slots *= 2;
+    if (slots > m_slots.size()) {
+        m_slots.assign(slots, 0);
+        for (size_t i = 0; i < m_names.size(); ++i)
+            m_slots[static_cast<size_t>(slotOf(m_names[i].name, m_names[i].hash))] =
+                static_cast<qint32>(i + 1);
     }
 }
 
-const QString* Links::find(const QString& name, quint64 hash) const
+void Links::grow()
+{
+    reserve(std::max<qsizetype>(static_cast<qsizetype>(m_names.size()) * 2, 32));
+}
+
+// The slot that holds the name, or the empty one where it would go.
+qsizetype Links::slotOf(QStringView name, quint64 hash) const
+{
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const qint32 place = m_slots[slot];
+        if (place == 0)
+            return static_cast<qsizetype>(slot);
+        const Name& known = m_names[static_cast<size_t>(place - 1)];
+        if (known.hash == hash && known.name == name)
+            return static_cast<qsizetype>(slot);
+    }
+}
+
+void Links::offer(const QString& name, const QString& href)
+{
+    if (m_filter.empty())
+        m_filter.assign(kFilterBits / 64, 0);
+    if ((m_names.size() + 1) * 2 > m_slots.size())
+        grow();
+    const quint64 hash = hashOf(name);
+    qint32& place = m_slots[static_cast<size_t>(slotOf(name, hash))];
+    if (place == 0) {
+        m_names.push_back({hash, name, href});
+        place = static_cast<qint32>(m_names.size());
+        const auto [low, high] = filterBits(hash);
+        m_filter[low / 64] |= quint64(1) << (low % 64);
+        m_filter[high / 64] |= quint64(1) << (high % 64);
+        return;
+    }
+    QString& known = m_names[static_cast<size_t>(place - 1)].href;
+    if (!known.isEmpty() && pageOf(known) != pageOf(href))
+        known.clear();
+}
+
+const QString* Links::find(QStringView name, quint64 hash) const
 {
     const auto [low, high] = filterBits(hash);
     if (m_filter.empty() || !(m_filter[low / 64] >> (low % 64) & 1) ||
         !(m_filter[high / 64] >> (high % 64) & 1))
         return nullptr;
-    const auto it = m_targets.constFind(name);
-    return it == m_targets.constEnd() || it->isEmpty() ? nullptr : &*it;
+    const qint32 place = m_slots[static_cast<size_t>(slotOf(name, hash))];
+    if (place == 0)
+        return nullptr;
+    const QString& href = m_names[static_cast<size_t>(place - 1)].href;
+    return href.isEmpty() ? nullptr : &href;
 }
 
 namespace {
@@ -154,7 +204,8 @@ bool isSafeHref(const QString& href)
 class Renderer
 {
 public:
-    Renderer(QString& out, const Links& links, const QString& self) : m_out(out), m_links(links), m_self(self)
+    Renderer(Utf8Html& out, const Links& links, const QString& self)
+        : m_out(out), m_links(links), m_self(self)
     {}
 
     void run(QStringView help)
@@ -162,10 +213,10 @@ public:
         for (const QStringView paragraph : help.tokenize(u"\r\n")) {
             if (paragraph.trimmed().isEmpty())
                 continue;
-            m_out += u"<div class=\"p\">";
+            m_out << "<div class=\"p\">";
             paragraphBody(paragraph);
             closeAll();
-            m_out += u"</div>\n";
+            m_out << "</div>\n";
         }
     }
 
@@ -197,14 +248,14 @@ private:
         if (name == u"br") {
             if (closing)
                 return false;
-            m_out += u"<br>"_s;
+            m_out << "<br>";
             return true;
         }
         if (name == u"p") { // a paragraph of its own: closes what is open
             if (closing)
                 return true; // its end is the next paragraph's start
             closeAll();
-            m_out += u"</div>\n<div class=\"p\">"_s;
+            m_out << "</div>\n<div class=\"p\">";
             return true;
         }
         const bool known = inlineTags.contains(name) || isBlock(name) || name == u"a";
@@ -215,7 +266,7 @@ private:
                 return false;
             while (!m_open.isEmpty()) { // closes what was left open inside it
                 const QString last = m_open.takeLast();
-                m_out += u"</"_s % last % u'>';
+                m_out << "</" << last << ">";
                 if (last == name)
                     break;
             }
@@ -234,16 +285,17 @@ private:
             const QString target = m.captured(1).isNull() ? m.captured(2) : m.captured(1);
             if (!isSafeHref(target))
                 return false;
-            m_out += u"<a href=\""_s % escaped(target) % u"\">"_s;
+            m_out << "<a href=\"";
+            m_out.escaped(target) << "\">";
         } else {
             if (!attributes.trimmed().isEmpty())
                 return false;
             // Inline elements hold no blocks: what is inline is closed first.
             if (isBlock(name)) {
                 while (!m_open.isEmpty() && !isBlock(m_open.last()))
-                    m_out += u"</"_s % m_open.takeLast() % u'>';
+                    m_out << "</" << m_open.takeLast() << ">";
             }
-            m_out += u'<' % name % u'>';
+            m_out << "<" << name << ">";
         }
         m_open.append(name);
         return true;
@@ -252,7 +304,7 @@ private:
     void closeAll()
     {
         while (!m_open.isEmpty())
-            m_out += u"</"_s % m_open.takeLast() % u'>';
+            m_out << "</" << m_open.takeLast() << ">";
     }
 
     // Text between tags: escaped, and each documented name a link, outside
@@ -261,7 +313,7 @@ private:
     {
         if (m_links.isEmpty() || m_open.contains(u"a"_s) || m_open.contains(u"code"_s) ||
             m_open.contains(u"pre"_s)) {
-            appendEscaped(m_out, text);
+            m_out.escaped(text);
             return;
         }
         // Words, dotted names whole (TForm1.Soma), read by hand: this runs
@@ -301,20 +353,17 @@ private:
             }
             const QString* link = m_links.find(word, hash);
             if (link != nullptr && word != m_self) {
-                appendEscaped(m_out, text.sliced(at, p - at));
-                m_out += u"<a href=\"";
-                appendEscaped(m_out, *link);
-                m_out += u"\">";
-                appendEscaped(m_out, found);
-                m_out += u"</a>";
+                m_out.escaped(text.sliced(at, p - at)) << "<a href=\"";
+                m_out.escaped(*link) << "\">";
+                m_out.escaped(found) << "</a>";
                 at = end;
             }
             p = end;
         }
-        appendEscaped(m_out, text.sliced(at));
+        m_out.escaped(text.sliced(at));
     }
 
-    QString& m_out;
+    Utf8Html& m_out;
     const Links& m_links;
     const QString& m_self;
     QStringList m_open; // the tags open, innermost last
@@ -322,16 +371,16 @@ private:
 
 } // namespace
 
-void appendHtml(QString& out, QStringView help, const Links& links, const QString& self)
+void appendHtml(Utf8Html& out, QStringView help, const Links& links, const QString& self)
 {
     Renderer(out, links, self).run(help);
 }
 
 QString toHtml(const QString& help, const Links& links, const QString& self)
 {
-    QString out;
+    Utf8Html out;
     appendHtml(out, help, links, self);
-    return out;
+    return QString::fromUtf8(out.take());
 }
 
 } // namespace HelpMarkup

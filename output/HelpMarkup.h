@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
+#include "output/Utf8Html.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -16,38 +17,50 @@
 // names a documented routine or unit links to it.
 namespace HelpMarkup {
 
-// The names a help text links to: lower-cased name -> the address. A name
-// with an empty address links nowhere. Every word of every help text is
-// looked for, and most are no name at all: a bit filter of the names answers
-// those without hashing the word.
+// The names a help text links to: lower-cased name -> the address. Every
+// word of every help text is looked for, and most are no name at all: a bit
+// filter of the names answers those, and the others are found by the hash
+// the word was read with, without hashing it again.
 class Links
 {
 public:
     Links() = default;
     Links(std::initializer_list<std::pair<QString, QString>> targets);
 
-    // Filled first, then finished before the first lookup.
-    QHash<QString, QString>& targets() { return m_targets; }
-    void finish();
+    // A name's address. The first one offered stays; a name offered again
+    // with another page links nowhere, as nobody can tell which was meant.
+    void offer(const QString& name, const QString& href);
+    void reserve(qsizetype names);
 
-    bool isEmpty() const { return m_targets.isEmpty(); }
-    // The address of a lower-cased name whose filter hash is `hash`, or null.
-    const QString* find(const QString& name, quint64 hash) const;
+    bool isEmpty() const { return m_names.empty(); }
+    // The address of a lower-cased name whose hash is `hash`, or null.
+    const QString* find(QStringView name, quint64 hash) const;
 
-    // The filter hash of a lower-cased name, built one character at a time.
+    // The hash of a lower-cased name, built one character at a time.
     static constexpr quint64 kHashStart = 14695981039346656037ULL;
     static quint64 hashStep(quint64 hash, char16_t c) { return (hash ^ c) * 1099511628211ULL; }
+    static quint64 hashOf(QStringView name);
 
 private:
-    QHash<QString, QString> m_targets;
+    struct Name
+    {
+        quint64 hash;
+        QString name;
+        QString href; // empty: links nowhere
+    };
+    qsizetype slotOf(QStringView name, quint64 hash) const;
+    void grow();
+
+    std::vector<Name> m_names;
+    std::vector<qint32> m_slots; // open addressing: a place in m_names + 1, or 0
     std::vector<quint64> m_filter;
 };
 
 // `self`, lower-cased, is the name the text documents: it does not link to
 // itself.
 QString toHtml(const QString& help, const Links& links = {}, const QString& self = {});
-// The same, added to `out`.
-void appendHtml(QString& out, QStringView help, const Links& links = {}, const QString& self = {});
+// The same, added to a page.
+void appendHtml(Utf8Html& out, QStringView help, const Links& links = {}, const QString& self = {});
 
 // Escapes &, <, >, " and '.
 QString escaped(QStringView text);

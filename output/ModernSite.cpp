@@ -128,13 +128,6 @@ QString anchorHref(const QString& page, const QString& anchor)
     return page % u'#' % QString::fromLatin1(QUrl::toPercentEncoding(anchor, "._-~!$&'()*+,;=:@/?"));
 }
 
-// The page an address leads to, without its anchor.
-QStringView pageOf(const QString& href)
-{
-    const qsizetype hash = href.indexOf(u'#');
-    return hash < 0 ? QStringView(href) : QStringView(href).first(hash);
-}
-
 // A routine's name as its anchor and the index give it: the qualified
 // name, or the heading when no name was read.
 QString routineName(const IdentifierRow& row)
@@ -322,6 +315,20 @@ public:
                u"\" autocomplete=\"off\">\n</form>\n</header>\n<main id=\"conteudo\">\n"_s;
     }
 
+    void appendHead(Utf8Html& out, const QString& title) const
+    {
+        QString head;
+        appendHead(head, title);
+        out << head;
+    }
+
+    void appendFoot(Utf8Html& out) const
+    {
+        QString foot;
+        appendFoot(foot);
+        out << foot;
+    }
+
     void appendFoot(QString& out) const
     {
         out += u"</main>\n<footer class=\"site\">"_s % escaped(m_identity.title) %
@@ -391,30 +398,16 @@ HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
         }
     });
     HelpMarkup::Links links;
-    QHash<QString, QString>& targets = links.targets();
     qsizetype count = 0;
     for (const std::vector<Candidate>& found : candidates)
         count += static_cast<qsizetype>(found.size());
-    targets.reserve(count);
-    // The same name in two units links to neither: it keeps this mark, then
-    // an empty address.
-    const QString ambiguous(QChar(1));
+    links.reserve(count);
     for (const std::vector<Candidate>& found : candidates) {
         for (const Candidate& candidate : found) {
-            if (candidate.key.isEmpty())
-                continue;
-            QString& href = targets[candidate.key];
-            if (href.isNull())
-                href = candidate.href;
-            else if (href != ambiguous && pageOf(href) != pageOf(candidate.href))
-                href = ambiguous;
+            if (!candidate.key.isEmpty())
+                links.offer(candidate.key, candidate.href);
         }
     }
-    for (QString& href : targets) {
-        if (href == ambiguous)
-            href.clear();
-    }
-    links.finish();
     return links;
 }
 
@@ -424,12 +417,15 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
     const SiteTexts& texts = layout.texts();
     MadeUnit made;
     QString search;
-    QString main;
-    layout.appendHead(main, unit.unit.trimmed() % u" – "_s % siteTitle);
-    main += u"<h1 id=\"topo\">"_s % escaped(unit.unit.trimmed()) % u"</h1>\n"_s;
+    Utf8Html page;
+    layout.appendHead(page, unit.unit.trimmed() % u" – "_s % siteTitle);
+    page << "<h1 id=\"topo\">";
+    page.escaped(unit.unit.trimmed()) << "</h1>\n";
     const QString fileName = file.isEmpty() ? QString() : QFileInfo(file).fileName();
-    if (!file.isEmpty())
-        main += u"<p class=\"meta\">"_s % texts.file % u" <code>"_s % escaped(fileName) % u"</code></p>\n"_s;
+    if (!file.isEmpty()) {
+        page << "<p class=\"meta\">" << texts.file << " <code>";
+        page.escaped(fileName) << "</code></p>\n";
+    }
     const struct
     {
         RowKinds::Kind kind;
@@ -442,36 +438,45 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
         const auto inSection = [&section](const Entry& entry) { return entry.kind == section.kind; };
         if (std::none_of(unit.entries.begin(), unit.entries.end(), inSection))
             continue;
-        main += u"<h2>"_s % section.title % u"</h2>\n"_s;
+        page << "<h2>" << section.title << "</h2>\n";
         for (const Entry& entry : unit.entries) {
             if (entry.kind != section.kind)
                 continue;
             const IdentifierRow& row = *entry.row;
             const bool routine = entry.kind == RowKinds::Kind::Routine;
             const QString title = routine ? routineName(row) : row.identifier;
-            main += u"<section class=\"entry\" id=\""_s % escaped(entry.anchor) % u"\">\n<h3>"_s %
-                    (routine ? u"<code>"_s % escaped(title) % u"</code>"_s : escaped(title)) % u"</h3>\n"_s;
-            if (routine)
-                main += u"<pre class=\"signature\"><code>"_s % escaped(row.identifier) % u"</code></pre>\n"_s;
+            page << "<section class=\"entry\" id=\"";
+            page.escaped(entry.anchor) << "\">\n<h3>";
+            if (routine) {
+                page << "<code>";
+                page.escaped(title) << "</code>";
+            } else {
+                page.escaped(title);
+            }
+            page << "</h3>\n";
+            if (routine) {
+                page << "<pre class=\"signature\"><code>";
+                page.escaped(row.identifier) << "</code></pre>\n";
+            }
             if (entry.kind == RowKinds::Kind::Table) {
                 // The note, then the server's description as the client prints it.
                 const qsizetype split = row.help.indexOf(u"\r\r"_s);
                 HelpMarkup::appendHtml(
-                    main, split < 0 ? QStringView(row.help) : QStringView(row.help).first(split), links);
-                if (split >= 0)
-                    main +=
-                        u"<pre class=\"signature\">"_s %
-                        escaped(
-                            row.help.sliced(split + 2).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n')) %
-                        u"</pre>\n"_s;
+                    page, split < 0 ? QStringView(row.help) : QStringView(row.help).first(split), links);
+                if (split >= 0) {
+                    page << "<pre class=\"signature\">";
+                    page.escaped(row.help.sliced(split + 2).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n'))
+                        << "</pre>\n";
+                }
             } else {
-                HelpMarkup::appendHtml(main, row.help, links, routine ? entry.lowerName : QString());
+                HelpMarkup::appendHtml(page, row.help, links, routine ? entry.lowerName : QString());
             }
-            main += u"<p class=\"meta\">"_s;
-            if (!file.isEmpty())
-                main +=
-                    escaped(fileName) % u", "_s % texts.line % u' ' % QString::number(row.line) % u" · "_s;
-            main += u"<a href=\"#topo\">"_s % texts.top % u"</a></p>\n</section>\n"_s;
+            page << "<p class=\"meta\">";
+            if (!file.isEmpty()) {
+                page.escaped(fileName) << ", " << texts.line << " ";
+                page.number(row.line) << " · ";
+            }
+            page << "<a href=\"#topo\">" << texts.top << "</a></p>\n</section>\n";
             search += u'[';
             appendJsString(search, title);
             search += u',' % QString::number(unitIndex) % u',';
@@ -483,8 +488,8 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
             search += u"],\n"_s;
         }
     }
-    layout.appendFoot(main);
-    made.page = main.toUtf8();
+    layout.appendFoot(page);
+    made.page = page.take();
     made.searchEntries = search.toUtf8();
     made.indexItems.reserve(unit.entries.size());
     for (const Entry& entry : unit.entries)
