@@ -7,6 +7,7 @@
 #include "common/QuorvelError.h"
 #include "output/HelpMarkup.h"
 #include "output/ModernSite.h"
+#include "output/Utf8Html.h"
 #include "table/IdentifierTable.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestFiles.h"
@@ -67,6 +68,57 @@ TEST(HelpMarkup, DocumentedNamesLinkAsWholeWordsInAnyCase)
     // Not inside code or a link of the comment's own.
     EXPECT_EQ(HelpMarkup::toHtml(u"<code>Soma</code>"_s, links),
               u"<div class=\"p\"><code>Soma</code></div>\n"_s);
+}
+
+// Pages are made in UTF-8 as they go: every text must come out as
+// QString::toUtf8 would write it, escaped where asked, whatever it holds.
+TEST(Utf8Html, WritesWhatToUtf8WritesEscapedWhereAsked)
+{
+    const QString texts[] = {
+        u""_s,
+        u"TList<Integer> & \"x\" 'y'"_s,
+        u"Conversão, ação <b>é</b>"_s,
+        u"emoji \U0001F600 after"_s,
+        u"lone "_s + QChar(0xD800) + u" high, lone "_s + QChar(0xDC00) + u" low"_s,
+        u"\u2028 line separator \x01 control"_s,
+        QString(5000, u'a') + u"ç"_s + QString(5000, u'<'),
+    };
+    for (const QString& text : texts) {
+        Utf8Html plain;
+        plain << text;
+        EXPECT_EQ(plain.take(), text.toUtf8()) << text.left(40).toStdString();
+        Utf8Html escaped;
+        escaped.escaped(text);
+        EXPECT_EQ(escaped.take(), HelpMarkup::escaped(text).toUtf8()) << text.left(40).toStdString();
+    }
+    Utf8Html mixed;
+    mixed << "<p>";
+    mixed.escaped(u"a<b"_s).number(-42) << "</p>";
+    EXPECT_EQ(mixed.take(), QByteArray("<p>a&lt;b-42</p>"));
+}
+
+// A name links to one page or none: overloads in one unit keep the first
+// address, the same name in two units links nowhere, for good.
+TEST(HelpMarkup, ANameOfferedByTwoPagesLinksNowhere)
+{
+    HelpMarkup::Links links;
+    links.offer(u"soma"_s, u"A.html#Soma"_s);
+    links.offer(u"soma"_s, u"A.html#Soma-2"_s);
+    links.offer(u"conta"_s, u"A.html#Conta"_s);
+    links.offer(u"conta"_s, u"B.html#Conta"_s);
+    links.offer(u"conta"_s, u"A.html#Conta"_s);
+    // Enough names that the table grows several times.
+    for (int i = 0; i < 5000; ++i)
+        links.offer(u"nome"_s + QString::number(i), u"C.html#N"_s + QString::number(i));
+    const auto find = [&links](const QString& name) {
+        const QString* href = links.find(name, HelpMarkup::Links::hashOf(name));
+        return href == nullptr ? u"-"_s : *href;
+    };
+    EXPECT_EQ(find(u"soma"_s), u"A.html#Soma"_s);
+    EXPECT_EQ(find(u"conta"_s), u"-"_s);
+    EXPECT_EQ(find(u"nome4999"_s), u"C.html#N4999"_s);
+    EXPECT_EQ(find(u"nome5000"_s), u"-"_s);
+    EXPECT_EQ(find(u"Soma"_s), u"-"_s); // names are looked for lower-cased
 }
 
 namespace {
