@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -28,9 +29,29 @@ const char* entityOf(char16_t c)
 
 } // namespace
 
-Utf8Html& Utf8Html::operator<<(const char* ascii)
+char* Utf8Html::room(qsizetype more)
 {
-    m_bytes.append(ascii, static_cast<qsizetype>(std::strlen(ascii)));
+    if (m_used + more > m_bytes.size())
+        m_bytes.resize(std::max(m_bytes.size() * 2, m_used + more + 256));
+    return m_bytes.data() + m_used;
+}
+
+void Utf8Html::appendBytes(const char* bytes, qsizetype size)
+{
+    std::memcpy(room(size), bytes, static_cast<size_t>(size));
+    m_used += size;
+}
+
+QByteArray Utf8Html::take()
+{
+    m_bytes.truncate(m_used);
+    m_used = 0;
+    return std::move(m_bytes);
+}
+
+Utf8Html& Utf8Html::operator<<(const char* markup)
+{
+    appendBytes(markup, static_cast<qsizetype>(std::strlen(markup)));
     return *this;
 }
 
@@ -48,7 +69,8 @@ Utf8Html& Utf8Html::escaped(QStringView text)
 
 Utf8Html& Utf8Html::number(qint64 value)
 {
-    m_bytes.append(QByteArray::number(value));
+    const QByteArray digits = QByteArray::number(value);
+    appendBytes(digits.constData(), digits.size());
     return *this;
 }
 
@@ -58,9 +80,8 @@ void Utf8Html::append(QStringView text, bool escape)
     const char16_t* const end = from + text.size();
     while (from != end) {
         // A run of ASCII, room made for its longest escaping at once.
-        const qsizetype start = m_bytes.size();
-        m_bytes.resize(start + (end - from) * 6);
-        char* out = m_bytes.data() + start;
+        char* const start = room((end - from) * 6);
+        char* out = start;
         for (; from != end && *from < 0x80; ++from) {
             const char* entity = escape ? entityOf(*from) : nullptr;
             if (entity == nullptr) {
@@ -71,13 +92,15 @@ void Utf8Html::append(QStringView text, bool escape)
                 out += length;
             }
         }
-        m_bytes.resize(out - m_bytes.data());
+        m_used += out - start;
         // A run of the rest, converted whole so that surrogate pairs stay
         // together.
         const char16_t* other = from;
         while (from != end && *from >= 0x80)
             ++from;
-        if (from != other)
-            m_bytes.append(QStringView(other, from).toUtf8());
+        if (from != other) {
+            const QByteArray converted = QStringView(other, from).toUtf8();
+            appendBytes(converted.constData(), converted.size());
+        }
     }
 }

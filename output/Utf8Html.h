@@ -7,24 +7,28 @@
 // A page of the modern site made straight in the UTF-8 it is written in:
 // markup as written, texts converted and, where asked, escaped on the way.
 // Pages are mostly ASCII, which this copies a byte per character; anything
-// else is converted as QString::toUtf8 converts it.
+// else is converted as QString::toUtf8 converts it. A page grows by many
+// small pieces, so the buffer is grown ahead and filled by hand.
 class Utf8Html
 {
 public:
     // Markup as written (the source files are UTF-8).
-    Utf8Html& operator<<(const char* ascii);
+    Utf8Html& operator<<(const char* markup);
     // A text as it stands.
     Utf8Html& operator<<(QStringView text);
     // A text with &, <, >, " and ' written as entities.
     Utf8Html& escaped(QStringView text);
     Utf8Html& number(qint64 value);
 
-    qsizetype size() const { return m_bytes.size(); }
-    void reserve(qsizetype bytes) { m_bytes.reserve(bytes); }
-    QByteArray take() { return std::move(m_bytes); }
+    qsizetype size() const { return m_used; }
+    QByteArray take();
 
 private:
     void append(QStringView text, bool escape);
+    void appendBytes(const char* bytes, qsizetype size);
+    // Room for `more` bytes after what is used.
+    char* room(qsizetype more);
 
-    QByteArray m_bytes;
+    QByteArray m_bytes; // its size is the room; the page is its first m_used bytes
+    qsizetype m_used = 0;
 };
