@@ -142,32 +142,6 @@ QString firstLine(const QString& help)
     return end < 0 ? help : help.first(end);
 }
 
-// A string as JavaScript reads it: quotes, backslashes, controls and the
-// line separators escaped.
-void appendJsString(QString& out, QStringView text)
-{
-    // Runs of plain characters are copied whole.
-    const auto special = [](char16_t c) {
-        return c == u'"' || c == u'\\' || c < 0x20 || c == 0x2028 || c == 0x2029 || c == u'<';
-    };
-    out += u'"';
-    const char16_t* from = text.utf16();
-    const char16_t* end = from + text.size();
-    for (const char16_t* run = std::find_if(from, end, special); run != end;
-         run = std::find_if(from, end, special)) {
-        out.append(QStringView(from, run));
-        if (*run == u'"' || *run == u'\\') {
-            out += u'\\';
-            out += QChar(*run);
-        } else {
-            out += u"\\u"_s % QString::number(*run, 16).rightJustified(4, u'0');
-        }
-        from = run + 1;
-    }
-    out.append(QStringView(from, end));
-    out += u'"';
-}
-
 // Colours as the settings write them (rrggbb); anything else is not used.
 std::optional<QColor> colourOf(const QString& value)
 {
@@ -341,35 +315,42 @@ private:
     const SiteTexts& m_texts;
 };
 
-// A line of the A-Z index.
+// A line of the A-Z index: where its HTML lies among its unit's lines.
 struct IndexItem
 {
-    QString key;     // the name lower-cased, for the order
-    QChar letter;    // the group it stands in: an upper-case letter, or '#'
-    QByteArray html; // in UTF-8, as the page is written
+    QString key;  // the name lower-cased, for the order
+    QChar letter; // the group it stands in: an upper-case letter, or '#'
+    int unit;     // the unit's place in the list
+    qsizetype begin;
+    qsizetype size;
 };
 
-// What a unit is made into: its page, its part of the search index (name,
-// unit, page#anchor, kind, the help's first line) and its lines of the A-Z
-// index.
+// What a unit is made into, in UTF-8 on the unit's core: its page, its part
+// of the search index (name, unit, page#anchor, kind, the help's first line)
+// and its lines of the A-Z index.
 struct MadeUnit
 {
-    QByteArray page; // these two in UTF-8, made on the unit's core
+    QByteArray page;
     QByteArray searchEntries;
+    QByteArray indexLines;
     std::vector<IndexItem> indexItems;
 };
 
-IndexItem indexItemOf(const UnitPage& unit, const Entry& entry, const SiteTexts& texts)
+void addIndexLine(MadeUnit& made, Utf8Html& lines, const UnitPage& unit, int unitIndex, const Entry& entry,
+                  const SiteTexts& texts)
 {
     const QString name =
         entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row) : entry.row->identifier;
     const QString trimmed = name.trimmed();
     const QChar first = trimmed.isEmpty() ? QChar(u'#') : trimmed.at(0).toUpper();
-    return {entry.lowerName, first.isLetter() ? first : QChar(u'#'),
-            QString(u"<li><a href=\""_s % escaped(anchorHref(unit.page, entry.anchor)) % u"\">"_s %
-                    escaped(name) % u"</a> <span>("_s % escaped(texts.kindLabel(entry.kind)) % u", "_s %
-                    escaped(unit.unit.trimmed()) % u")</span></li>\n"_s)
-                .toUtf8()};
+    const qsizetype begin = lines.size();
+    lines << "<li><a href=\"";
+    lines.escaped(anchorHref(unit.page, entry.anchor)) << "\">";
+    lines.escaped(name) << "</a> <span>(";
+    lines.escaped(texts.kindLabel(entry.kind)) << ", ";
+    lines.escaped(unit.unit.trimmed()) << ")</span></li>\n";
+    made.indexItems.push_back(
+        {entry.lowerName, first.isLetter() ? first : QChar(u'#'), unitIndex, begin, lines.size() - begin});
 }
 
 // Gives every row of the units its anchor, on every core, and returns the
@@ -416,7 +397,7 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
 {
     const SiteTexts& texts = layout.texts();
     MadeUnit made;
-    QString search;
+    Utf8Html search;
     Utf8Html page;
     layout.appendHead(page, unit.unit.trimmed() % u" – "_s % siteTitle);
     page << "<h1 id=\"topo\">";
@@ -477,30 +458,30 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
                 page.number(row.line) << " · ";
             }
             page << "<a href=\"#topo\">" << texts.top << "</a></p>\n</section>\n";
-            search += u'[';
-            appendJsString(search, title);
-            search += u',' % QString::number(unitIndex) % u',';
-            appendJsString(search, entry.anchor);
-            search += u',';
-            appendJsString(search, texts.kindLabel(entry.kind));
-            search += u',';
-            appendJsString(search, firstLine(row.help).left(120));
-            search += u"],\n"_s;
+            search << "[";
+            search.jsString(title) << ",";
+            search.number(unitIndex) << ",";
+            search.jsString(entry.anchor) << ",";
+            search.jsString(texts.kindLabel(entry.kind)) << ",";
+            search.jsString(QStringView(firstLine(row.help)).left(120)) << "],\n";
         }
     }
     layout.appendFoot(page);
     made.page = page.take();
-    made.searchEntries = search.toUtf8();
+    made.searchEntries = search.take();
     made.indexItems.reserve(unit.entries.size());
+    Utf8Html lines;
     for (const Entry& entry : unit.entries)
-        made.indexItems.push_back(indexItemOf(unit, entry, texts));
+        addIndexLine(made, lines, unit, unitIndex, entry, texts);
+    made.indexLines = lines.take();
     return made;
 }
 
 // The index of every identifier, A to Z, its items in order: a group per
 // letter, the letters above them. Written in UTF-8 straight from the items,
 // as it is the site's largest page.
-QByteArray indexPage(const std::vector<IndexItem>& items, const Layout& layout, const QString& siteTitle)
+QByteArray indexPage(const std::vector<IndexItem>& items, const std::vector<QByteArray>& lines,
+                     const Layout& layout, const QString& siteTitle)
 {
     const SiteTexts& texts = layout.texts();
     const auto idOf = [](QChar letter) { return letter == u'#' ? u"outros"_s : u"letra-"_s % letter; };
@@ -524,7 +505,7 @@ QByteArray indexPage(const std::vector<IndexItem>& items, const Layout& layout, 
     QByteArray page = head.toUtf8();
     qsizetype size = page.size() + foot.size() * 3;
     for (size_t i = 0; i < items.size(); ++i)
-        size += items[i].html.size() + (startsGroup(i) ? 64 : 0);
+        size += items[i].size + (startsGroup(i) ? 64 : 0);
     page.reserve(size);
     for (size_t i = 0; i < items.size(); ++i) {
         if (startsGroup(i)) {
@@ -534,7 +515,7 @@ QByteArray indexPage(const std::vector<IndexItem>& items, const Layout& layout, 
                             escaped(QString(items[i].letter)) % u"</h2>\n<ul>\n"_s)
                         .toUtf8();
         }
-        page += items[i].html;
+        page.append(lines[static_cast<size_t>(items[i].unit)].constData() + items[i].begin, items[i].size);
     }
     if (!items.empty())
         page += "</ul>\n";
@@ -699,8 +680,9 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
     // much of the memory.
     constexpr int kBatch = 64;
     std::vector<IndexItem> indexItems;
+    std::vector<QByteArray> indexLines(static_cast<size_t>(total));
     QByteArray searchEntries;
-    QString searchUnits;
+    Utf8Html searchUnits;
     for (int first = 0; first < total; first += kBatch) {
         const int count = std::min(kBatch, total - first);
         std::vector<MadeUnit> made(static_cast<size_t>(count));
@@ -717,13 +699,12 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
                 progress(place, total, unit.page);
             sink({unit.page, std::move(made[static_cast<size_t>(i)].page)});
             searchEntries += made[static_cast<size_t>(i)].searchEntries;
+            indexLines[static_cast<size_t>(place)] = std::move(made[static_cast<size_t>(i)].indexLines);
             std::move(made[static_cast<size_t>(i)].indexItems.begin(),
                       made[static_cast<size_t>(i)].indexItems.end(), std::back_inserter(indexItems));
-            searchUnits += u'[';
-            appendJsString(searchUnits, unit.unit.trimmed());
-            searchUnits += u',';
-            appendJsString(searchUnits, unit.page);
-            searchUnits += u"],\n"_s;
+            searchUnits << "[";
+            searchUnits.jsString(unit.unit.trimmed()) << ",";
+            searchUnits.jsString(unit.page) << "],\n";
         }
     }
 
@@ -737,7 +718,7 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
         std::stable_sort(part.begin(), part.end(), byKey);
     });
     std::inplace_merge(all.begin(), halves[1].begin(), all.end(), byKey);
-    sink({u"indice.html"_s, indexPage(indexItems, layout, identity.title)});
+    sink({u"indice.html"_s, indexPage(indexItems, indexLines, layout, identity.title)});
     add(u"busca.html"_s,
         layout.page(texts.search % u" – "_s % identity.title,
                     u"<h1 id=\"topo\">"_s % texts.search %
@@ -745,10 +726,12 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
                         texts.searchIntro.arg(u"<a href=\"indice.html\">"_s % texts.index % u"</a>"_s) %
                         u"</p>\n</div>\n"_s));
     add(u"estilo.css"_s, styleSheet());
-    QByteArray searchIndex =
-        QString(u"window.QUORVEL_SEARCH = {\"units\": [\n"_s % searchUnits % u"], \"entries\": [\n"_s)
-            .toUtf8();
-    searchIndex.reserve(searchIndex.size() + searchEntries.size() + 4);
+    const QByteArray unitEntries = searchUnits.take();
+    QByteArray searchIndex;
+    searchIndex.reserve(unitEntries.size() + searchEntries.size() + 64);
+    searchIndex += "window.QUORVEL_SEARCH = {\"units\": [\n";
+    searchIndex += unitEntries;
+    searchIndex += "], \"entries\": [\n";
     searchIndex += searchEntries;
     searchIndex += "]};\n";
     sink({u"busca-indice.js"_s, std::move(searchIndex)});

@@ -27,6 +27,25 @@ const char* entityOf(char16_t c)
     }
 }
 
+// How JavaScript must write a character inside a string, or null.
+const char* jsEscapeOf(char16_t c, char (&buffer)[8])
+{
+    if (c == u'"')
+        return "\\\"";
+    if (c == u'\\')
+        return "\\\\";
+    if (c < 0x20 || c == u'<' || c == 0x2028 || c == 0x2029) {
+        static const char hex[] = "0123456789abcdef";
+        buffer[0] = '\\';
+        buffer[1] = 'u';
+        for (int i = 0; i < 4; ++i)
+            buffer[2 + i] = hex[(c >> (12 - 4 * i)) & 0xf];
+        buffer[6] = 0;
+        return buffer;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 char* Utf8Html::room(qsizetype more)
@@ -57,13 +76,13 @@ Utf8Html& Utf8Html::operator<<(const char* markup)
 
 Utf8Html& Utf8Html::operator<<(QStringView text)
 {
-    append(text, false);
+    append(text, Escape::None);
     return *this;
 }
 
 Utf8Html& Utf8Html::escaped(QStringView text)
 {
-    append(text, true);
+    append(text, Escape::Html);
     return *this;
 }
 
@@ -74,8 +93,17 @@ Utf8Html& Utf8Html::number(qint64 value)
     return *this;
 }
 
-void Utf8Html::append(QStringView text, bool escape)
+Utf8Html& Utf8Html::jsString(QStringView text)
 {
+    appendBytes("\"", 1);
+    append(text, Escape::JavaScript);
+    appendBytes("\"", 1);
+    return *this;
+}
+
+void Utf8Html::append(QStringView text, Escape escape)
+{
+    char buffer[8];
     const char16_t* from = text.utf16();
     const char16_t* const end = from + text.size();
     while (from != end) {
@@ -83,7 +111,9 @@ void Utf8Html::append(QStringView text, bool escape)
         char* const start = room((end - from) * 6);
         char* out = start;
         for (; from != end && *from < 0x80; ++from) {
-            const char* entity = escape ? entityOf(*from) : nullptr;
+            const char* entity = escape == Escape::Html         ? entityOf(*from)
+                                 : escape == Escape::JavaScript ? jsEscapeOf(*from, buffer)
+                                                                : nullptr;
             if (entity == nullptr) {
                 *out++ = static_cast<char>(*from);
             } else {
@@ -95,8 +125,18 @@ void Utf8Html::append(QStringView text, bool escape)
         m_used += out - start;
         // A run of the rest, converted whole so that surrogate pairs stay
         // together.
+        // The line separators, which JavaScript reads as line ends, stop
+        // it there.
+        const auto separator = [escape](char16_t c) {
+            return escape == Escape::JavaScript && (c == 0x2028 || c == 0x2029);
+        };
+        if (from != end && separator(*from)) {
+            appendBytes(jsEscapeOf(*from, buffer), 6);
+            ++from;
+            continue;
+        }
         const char16_t* other = from;
-        while (from != end && *from >= 0x80)
+        while (from != end && *from >= 0x80 && !separator(*from))
             ++from;
         if (from != other) {
             const QByteArray converted = QStringView(other, from).toUtf8();

@@ -19,12 +19,21 @@ public:
     // A text with &, <, >, " and ' written as entities.
     Utf8Html& escaped(QStringView text);
     Utf8Html& number(qint64 value);
+    // A JavaScript string literal of the text: in quotes, with quotes,
+    // backslashes, controls, '<' and the line separators escaped.
+    Utf8Html& jsString(QStringView text);
 
     qsizetype size() const { return m_used; }
     QByteArray take();
 
 private:
-    void append(QStringView text, bool escape);
+    enum class Escape
+    {
+        None,
+        Html,
+        JavaScript
+    };
+    void append(QStringView text, Escape escape);
     void appendBytes(const char* bytes, qsizetype size);
     // Room for `more` bytes after what is used.
     char* room(qsizetype more);

@@ -91,6 +91,12 @@ TEST(Utf8Html, WritesWhatToUtf8WritesEscapedWhereAsked)
         escaped.escaped(text);
         EXPECT_EQ(escaped.take(), HelpMarkup::escaped(text).toUtf8()) << text.left(40).toStdString();
     }
+    // A search index string: what JavaScript needs escaped, the rest as is.
+    Utf8Html script;
+    script.jsString(u"a\"b\\c<d\x01"
+                    u"e\u2028f\u2029 ação \U0001F600"_s);
+    EXPECT_EQ(script.take(),
+              QString(u"\"a\\\"b\\\\c\\u003cd\\u0001e\\u2028f\\u2029 ação \U0001F600\""_s).toUtf8());
     Utf8Html mixed;
     mixed << "<p>";
     mixed.escaped(u"a<b"_s).number(-42) << "</p>";
