@@ -369,6 +369,8 @@ HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
         std::vector<Candidate>& found = candidates[static_cast<size_t>(i)];
         found.push_back({unit.unit.trimmed().toLower(), unit.page});
         PageAnchors anchors;
+        anchors.taken.reserve(static_cast<qsizetype>(unit.entries.size()) + 1);
+        found.reserve(unit.entries.size() + 1);
         for (Entry& entry : unit.entries) {
             const bool routine = entry.kind == RowKinds::Kind::Routine;
             const QString name = routine ? routineName(*entry.row) : entry.row->identifier;

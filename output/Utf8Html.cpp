@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 
 namespace {
@@ -68,12 +69,6 @@ QByteArray Utf8Html::take()
     return std::move(m_bytes);
 }
 
-Utf8Html& Utf8Html::operator<<(const char* markup)
-{
-    appendBytes(markup, static_cast<qsizetype>(std::strlen(markup)));
-    return *this;
-}
-
 Utf8Html& Utf8Html::operator<<(QStringView text)
 {
     append(text, Escape::None);
@@ -88,8 +83,17 @@ Utf8Html& Utf8Html::escaped(QStringView text)
 
 Utf8Html& Utf8Html::number(qint64 value)
 {
-    const QByteArray digits = QByteArray::number(value);
-    appendBytes(digits.constData(), digits.size());
+    // Written backwards into a buffer of its own: one for every page line.
+    char digits[24];
+    char* at = std::end(digits);
+    quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+    do {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--at = '-';
+    appendBytes(at, std::end(digits) - at);
     return *this;
 }
 

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QStringView>
 
+#include <cstddef>
+
 // A page of the modern site made straight in the UTF-8 it is written in:
 // markup as written, texts converted and, where asked, escaped on the way.
 // Pages are mostly ASCII, which this copies a byte per character; anything
@@ -13,7 +15,11 @@ class Utf8Html
 {
 public:
     // Markup as written (the source files are UTF-8).
-    Utf8Html& operator<<(const char* markup);
+    template <size_t N> Utf8Html& operator<<(const char (&markup)[N])
+    {
+        appendBytes(markup, N - 1);
+        return *this;
+    }
     // A text as it stands.
     Utf8Html& operator<<(QStringView text);
     // A text with &, <, >, " and ' written as entities.

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -99,8 +101,10 @@ TEST(Utf8Html, WritesWhatToUtf8WritesEscapedWhereAsked)
               QString(u"\"a\\\"b\\\\c\\u003cd\\u0001e\\u2028f\\u2029 ação \U0001F600\""_s).toUtf8());
     Utf8Html mixed;
     mixed << "<p>";
-    mixed.escaped(u"a<b"_s).number(-42) << "</p>";
-    EXPECT_EQ(mixed.take(), QByteArray("<p>a&lt;b-42</p>"));
+    mixed.escaped(u"a<b"_s).number(-42) << " ";
+    mixed.number(0) << " ";
+    mixed.number(std::numeric_limits<qint64>::min()) << "</p>";
+    EXPECT_EQ(mixed.take(), QByteArray("<p>a&lt;b-42 0 -9223372036854775808</p>"));
 }
 
 // A name links to one page or none: overloads in one unit keep the first
