@@ -91,18 +91,12 @@ std::pair<quint64, quint64> filterBits(quint64 hash)
     return {hash % kFilterBits, (hash >> 32) % kFilterBits};
 }
 
-QStringView pageOf(QStringView href)
-{
-    const qsizetype hash = href.indexOf(u'#');
-    return hash < 0 ? href : href.first(hash);
-}
-
 } // namespace
 
-Links::Links(std::initializer_list<std::pair<QString, QString>> targets)
+Links::Links(std::initializer_list<std::pair<QString, QString>> addresses)
 {
-    for (const auto& [name, href] : targets)
-        offer(name, href);
+    for (const auto& [name, address] : addresses)
+        offer(name, address.section(u'#', 0, 0), address.section(u'#', 1));
 }
 
 quint64 Links::hashOf(QStringView name)
@@ -146,7 +140,7 @@ qsizetype Links::slotOf(QStringView name, quint64 hash) const
     }
 }
 
-void Links::offer(const QString& name, const QString& href)
+void Links::offer(const QString& name, const QString& page, const QString& fragment)
 {
     if (m_filter.empty())
         m_filter.assign(kFilterBits / 64, 0);
@@ -155,19 +149,19 @@ void Links::offer(const QString& name, const QString& href)
     const quint64 hash = hashOf(name);
     qint32& place = m_slots[static_cast<size_t>(slotOf(name, hash))];
     if (place == 0) {
-        m_names.push_back({hash, name, href});
+        m_names.push_back({hash, name, {page, fragment}});
         place = static_cast<qint32>(m_names.size());
         const auto [low, high] = filterBits(hash);
         m_filter[low / 64] |= quint64(1) << (low % 64);
         m_filter[high / 64] |= quint64(1) << (high % 64);
         return;
     }
-    QString& known = m_names[static_cast<size_t>(place - 1)].href;
-    if (!known.isEmpty() && pageOf(known) != pageOf(href))
-        known.clear();
+    Target& known = m_names[static_cast<size_t>(place - 1)].target;
+    if (!known.page.isEmpty() && known.page != page)
+        known = {};
 }
 
-const QString* Links::find(QStringView name, quint64 hash) const
+const Links::Target* Links::find(QStringView name, quint64 hash) const
 {
     const auto [low, high] = filterBits(hash);
     if (m_filter.empty() || !(m_filter[low / 64] >> (low % 64) & 1) ||
@@ -176,8 +170,8 @@ const QString* Links::find(QStringView name, quint64 hash) const
     const qint32 place = m_slots[static_cast<size_t>(slotOf(name, hash))];
     if (place == 0)
         return nullptr;
-    const QString& href = m_names[static_cast<size_t>(place - 1)].href;
-    return href.isEmpty() ? nullptr : &href;
+    const Target& target = m_names[static_cast<size_t>(place - 1)].target;
+    return target.page.isEmpty() ? nullptr : &target;
 }
 
 namespace {
@@ -351,10 +345,13 @@ private:
                 word[i] = lower;
                 hash = Links::hashStep(hash, lower.unicode());
             }
-            const QString* link = m_links.find(word, hash);
+            const Links::Target* link = m_links.find(word, hash);
             if (link != nullptr && word != m_self) {
                 m_out.escaped(text.sliced(at, p - at)) << "<a href=\"";
-                m_out.escaped(*link) << "\">";
+                m_out.escaped(link->page);
+                if (!link->fragment.isEmpty())
+                    m_out << "#";
+                m_out.escaped(link->fragment) << "\">";
                 m_out.escaped(found) << "</a>";
                 at = end;
             }

@@ -25,16 +25,25 @@ class Links
 {
 public:
     Links() = default;
-    Links(std::initializer_list<std::pair<QString, QString>> targets);
+    // Names and their addresses, page#fragment.
+    Links(std::initializer_list<std::pair<QString, QString>> addresses);
 
-    // A name's address. The first one offered stays; a name offered again
+    // Where a name leads: a page, and an anchor of it as the address's
+    // fragment (none: the page's top).
+    struct Target
+    {
+        QString page; // empty: links nowhere
+        QString fragment;
+    };
+
+    // A name's target. The first one offered stays; a name offered again
     // with another page links nowhere, as nobody can tell which was meant.
-    void offer(const QString& name, const QString& href);
+    void offer(const QString& name, const QString& page, const QString& fragment = {});
     void reserve(qsizetype names);
 
     bool isEmpty() const { return m_names.empty(); }
-    // The address of a lower-cased name whose hash is `hash`, or null.
-    const QString* find(QStringView name, quint64 hash) const;
+    // The target of a lower-cased name whose hash is `hash`, or null.
+    const Target* find(QStringView name, quint64 hash) const;
 
     // The hash of a lower-cased name, built one character at a time.
     static constexpr quint64 kHashStart = 14695981039346656037ULL;
@@ -46,7 +55,7 @@ private:
     {
         quint64 hash;
         QString name;
-        QString href; // empty: links nowhere
+        Target target;
     };
     qsizetype slotOf(QStringView name, quint64 hash) const;
     void grow();

@@ -45,6 +45,7 @@ struct Entry
     const IdentifierRow* row;
     RowKinds::Kind kind;
     QString anchor;
+    QString fragment;  // the anchor as an address ends with it
     QString lowerName; // the name the index orders by and a help text links by
 };
 
@@ -84,11 +85,77 @@ QString pageName(const QString& unit, QSet<QString>& taken)
 }
 
 // The anchors a page has given, and for each name the number its next
-// namesake tries first: a page of many rows of one name stays linear.
-struct PageAnchors
+// namesake tries first: a page of many rows of one name stays linear. A page
+// gives an anchor per row, so they are kept by hand: open addressing over
+// their hashes, with no allocation per anchor.
+class PageAnchors
 {
-    QSet<QString> taken{u"topo"_s};
+public:
+    explicit PageAnchors(size_t expected) : m_slots(slotsFor(expected + 1), 0)
+    {
+        m_anchors.reserve(expected + 1);
+        add(u"topo"_s);
+    }
+
+    // Adds the anchor, or answers false when the page has it already.
+    bool add(const QString& anchor)
+    {
+        const quint64 hash = HelpMarkup::Links::hashOf(anchor);
+        qint32& slot = m_slots[slotOf(anchor, hash)];
+        if (slot != 0)
+            return false;
+        m_anchors.push_back({hash, anchor});
+        slot = static_cast<qint32>(m_anchors.size());
+        if (m_anchors.size() * 2 > m_slots.size())
+            rehash(m_slots.size() * 2);
+        return true;
+    }
+
+    bool contains(const QString& anchor) const
+    {
+        return m_slots[slotOf(anchor, HelpMarkup::Links::hashOf(anchor))] != 0;
+    }
+
     QHash<QString, int> next;
+
+private:
+    struct Anchor
+    {
+        quint64 hash;
+        QString text;
+    };
+
+    static size_t slotsFor(size_t anchors)
+    {
+        size_t slots = 16;
+        while (slots < anchors * 2)
+            slots *= 2;
+        return slots;
+    }
+
+    // The slot that holds the anchor, or the empty one where it would go.
+    size_t slotOf(const QString& anchor, quint64 hash) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const qint32 place = m_slots[slot];
+            if (place == 0)
+                return slot;
+            const Anchor& known = m_anchors[static_cast<size_t>(place - 1)];
+            if (known.hash == hash && known.text == anchor)
+                return slot;
+        }
+    }
+
+    void rehash(size_t slots)
+    {
+        m_slots.assign(slots, 0);
+        for (size_t i = 0; i < m_anchors.size(); ++i)
+            m_slots[slotOf(m_anchors[i].text, m_anchors[i].hash)] = static_cast<qint32>(i + 1);
+    }
+
+    std::vector<Anchor> m_anchors;
+    std::vector<qint32> m_slots; // a place in m_anchors + 1, or 0
 };
 
 // An anchor from a name: as it stands (TForm1.Soma), but no blank, which
@@ -100,23 +167,21 @@ QString anchorFor(const QString& name, PageAnchors& anchors)
     QString base = blank ? name.simplified().replace(u' ', u'_') : name;
     if (base.isEmpty())
         base = u"item"_s;
-    const qsizetype before = anchors.taken.size();
-    anchors.taken.insert(base);
-    if (anchors.taken.size() != before)
+    if (anchors.add(base))
         return base;
     int& n = anchors.next[base];
     n = std::max(n, 2);
     QString anchor;
     do
         anchor = base % u'-' % QString::number(n++);
-    while (anchors.taken.contains(anchor));
-    anchors.taken.insert(anchor);
+    while (anchors.contains(anchor));
+    anchors.add(anchor);
     return anchor;
 }
 
-// An address to an anchor of a page: the anchor percent-encoded, as an
-// address holds only ASCII (the id itself keeps its characters).
-QString anchorHref(const QString& page, const QString& anchor)
+// An anchor as an address's fragment: percent-encoded, as an address holds
+// only ASCII (the id itself keeps its characters).
+QString fragmentOf(const QString& anchor)
 {
     // Most anchors are Pascal names, which need no encoding at all.
     const bool plain = std::all_of(anchor.cbegin(), anchor.cend(), [](QChar c) {
@@ -124,8 +189,8 @@ QString anchorHref(const QString& page, const QString& anchor)
                c == u'_' || c == u'.' || c == u'-';
     });
     if (plain)
-        return page % u'#' % anchor;
-    return page % u'#' % QString::fromLatin1(QUrl::toPercentEncoding(anchor, "._-~!$&'()*+,;=:@/?"));
+        return anchor;
+    return QString::fromLatin1(QUrl::toPercentEncoding(anchor, "._-~!$&'()*+,;=:@/?"));
 }
 
 // A routine's name as its anchor and the index give it: the qualified
@@ -345,7 +410,8 @@ void addIndexLine(MadeUnit& made, Utf8Html& lines, const UnitPage& unit, int uni
     const QChar first = trimmed.isEmpty() ? QChar(u'#') : trimmed.at(0).toUpper();
     const qsizetype begin = lines.size();
     lines << "<li><a href=\"";
-    lines.escaped(anchorHref(unit.page, entry.anchor)) << "\">";
+    lines.escaped(unit.page) << "#";
+    lines.escaped(entry.fragment) << "\">";
     lines.escaped(name) << "</a> <span>(";
     lines.escaped(texts.kindLabel(entry.kind)) << ", ";
     lines.escaped(unit.unit.trimmed()) << ")</span></li>\n";
@@ -361,23 +427,24 @@ HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
     struct Candidate
     {
         QString key;
-        QString href;
+        QString page;
+        QString fragment;
     };
     std::vector<std::vector<Candidate>> candidates(units.size());
     parallelFor(static_cast<int>(units.size()), [&](int i) {
         UnitPage& unit = *units[static_cast<size_t>(i)];
         std::vector<Candidate>& found = candidates[static_cast<size_t>(i)];
-        found.push_back({unit.unit.trimmed().toLower(), unit.page});
-        PageAnchors anchors;
-        anchors.taken.reserve(static_cast<qsizetype>(unit.entries.size()) + 1);
+        found.push_back({unit.unit.trimmed().toLower(), unit.page, {}});
+        PageAnchors anchors(unit.entries.size());
         found.reserve(unit.entries.size() + 1);
         for (Entry& entry : unit.entries) {
             const bool routine = entry.kind == RowKinds::Kind::Routine;
             const QString name = routine ? routineName(*entry.row) : entry.row->identifier;
             entry.lowerName = name.toLower();
             entry.anchor = anchorFor(entry.kind == RowKinds::Kind::Help ? u"ajuda-"_s % name : name, anchors);
+            entry.fragment = fragmentOf(entry.anchor);
             if (routine)
-                found.push_back({entry.lowerName.trimmed(), anchorHref(unit.page, entry.anchor)});
+                found.push_back({entry.lowerName.trimmed(), unit.page, entry.fragment});
         }
     });
     HelpMarkup::Links links;
@@ -388,7 +455,7 @@ HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
     for (const std::vector<Candidate>& found : candidates) {
         for (const Candidate& candidate : found) {
             if (!candidate.key.isEmpty())
-                links.offer(candidate.key, candidate.href);
+                links.offer(candidate.key, candidate.page, candidate.fragment);
         }
     }
     return links;
@@ -639,7 +706,7 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
             last = &byUnit[row.unit.trimmed().toLower() % u'\x1f' % row.unit];
             last->unit = row.unit;
         }
-        last->entries.push_back({&row, kind, {}, {}});
+        last->entries.push_back({&row, kind, {}, {}, {}});
     }
     std::vector<UnitPage*> units;
     units.reserve(byUnit.size());

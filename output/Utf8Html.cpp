@@ -4,8 +4,8 @@
 #include <QString>
 
 #include <algorithm>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 
 namespace {
 

@@ -112,17 +112,17 @@ TEST(Utf8Html, WritesWhatToUtf8WritesEscapedWhereAsked)
 TEST(HelpMarkup, ANameOfferedByTwoPagesLinksNowhere)
 {
     HelpMarkup::Links links;
-    links.offer(u"soma"_s, u"A.html#Soma"_s);
-    links.offer(u"soma"_s, u"A.html#Soma-2"_s);
-    links.offer(u"conta"_s, u"A.html#Conta"_s);
-    links.offer(u"conta"_s, u"B.html#Conta"_s);
-    links.offer(u"conta"_s, u"A.html#Conta"_s);
+    links.offer(u"soma"_s, u"A.html"_s, u"Soma"_s);
+    links.offer(u"soma"_s, u"A.html"_s, u"Soma-2"_s);
+    links.offer(u"conta"_s, u"A.html"_s, u"Conta"_s);
+    links.offer(u"conta"_s, u"B.html"_s, u"Conta"_s);
+    links.offer(u"conta"_s, u"A.html"_s, u"Conta"_s);
     // Enough names that the table grows several times.
     for (int i = 0; i < 5000; ++i)
-        links.offer(u"nome"_s + QString::number(i), u"C.html#N"_s + QString::number(i));
+        links.offer(u"nome"_s + QString::number(i), u"C.html"_s, u"N"_s + QString::number(i));
     const auto find = [&links](const QString& name) {
-        const QString* href = links.find(name, HelpMarkup::Links::hashOf(name));
-        return href == nullptr ? u"-"_s : *href;
+        const HelpMarkup::Links::Target* target = links.find(name, HelpMarkup::Links::hashOf(name));
+        return target == nullptr ? u"-"_s : target->page + u'#' + target->fragment;
     };
     EXPECT_EQ(find(u"soma"_s), u"A.html#Soma"_s);
     EXPECT_EQ(find(u"conta"_s), u"-"_s);
