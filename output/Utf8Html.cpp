@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -107,44 +108,58 @@ Utf8Html& Utf8Html::jsString(QStringView text)
 
 void Utf8Html::append(QStringView text, Escape escape)
 {
+    // Which ASCII characters each way of writing stops at.
+    static constexpr auto stops = [](Escape way) {
+        std::array<bool, 128> stop{};
+        for (char16_t c = 0; c < 128; ++c) {
+            char buffer[8];
+            stop[c] = way == Escape::Html         ? entityOf(c) != nullptr
+                      : way == Escape::JavaScript ? jsEscapeOf(c, buffer) != nullptr
+                                                  : false;
+        }
+        return stop;
+    };
+    static const std::array<bool, 128> stopsOf[] = {stops(Escape::None), stops(Escape::Html),
+                                                    stops(Escape::JavaScript)};
+    const std::array<bool, 128>& stop = stopsOf[static_cast<int>(escape)];
     char buffer[8];
     const char16_t* from = text.utf16();
     const char16_t* const end = from + text.size();
     while (from != end) {
-        // A run of ASCII, room made for its longest escaping at once.
-        char* const start = room((end - from) * 6);
-        char* out = start;
-        for (; from != end && *from < 0x80; ++from) {
-            const char* entity = escape == Escape::Html         ? entityOf(*from)
-                                 : escape == Escape::JavaScript ? jsEscapeOf(*from, buffer)
-                                                                : nullptr;
-            if (entity == nullptr) {
-                *out++ = static_cast<char>(*from);
-            } else {
-                const size_t length = std::strlen(entity);
-                std::memcpy(out, entity, length);
-                out += length;
-            }
+        // A run of ASCII that needs nothing, narrowed a byte per character.
+        const char16_t* run = from;
+        while (run != end && *run < 0x80 && !stop[*run])
+            ++run;
+        if (run != from) {
+            char* out = room(run - from);
+            for (const char16_t* c = from; c != run; ++c)
+                *out++ = static_cast<char>(*c);
+            m_used += run - from;
+            from = run;
         }
-        m_used += out - start;
-        // A run of the rest, converted whole so that surrogate pairs stay
-        // together.
-        // The line separators, which JavaScript reads as line ends, stop
-        // it there.
+        if (from == end)
+            break;
+        if (*from < 0x80) {
+            const char* escaped = escape == Escape::Html ? entityOf(*from) : jsEscapeOf(*from, buffer);
+            appendBytes(escaped, static_cast<qsizetype>(std::strlen(escaped)));
+            ++from;
+            continue;
+        }
+        // The line separators, which JavaScript reads as line ends.
         const auto separator = [escape](char16_t c) {
             return escape == Escape::JavaScript && (c == 0x2028 || c == 0x2029);
         };
-        if (from != end && separator(*from)) {
+        if (separator(*from)) {
             appendBytes(jsEscapeOf(*from, buffer), 6);
             ++from;
             continue;
         }
+        // A run of the rest, converted whole so that surrogate pairs stay
+        // together.
         const char16_t* other = from;
         while (from != end && *from >= 0x80 && !separator(*from))
             ++from;
-        if (from != other) {
-            const QByteArray converted = QStringView(other, from).toUtf8();
-            appendBytes(converted.constData(), converted.size());
-        }
+        const QByteArray converted = QStringView(other, from).toUtf8();
+        appendBytes(converted.constData(), converted.size());
     }
 }
