@@ -3,6 +3,10 @@
 
 #include <QString>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -47,6 +51,37 @@ const char* jsEscapeOf(char16_t c, char (&buffer)[8])
     }
     return nullptr;
 }
+
+#if defined(__SSE2__)
+// Narrows blocks of eight characters that need nothing into `out`, and
+// returns where the first block that holds any other character starts.
+const char16_t* narrowBlocks(const char16_t* from, const char16_t* end, char* out, bool html, bool javaScript)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i notAscii = _mm_set1_epi16(static_cast<short>(0xff80));
+    const auto is = [](__m128i chars, char16_t c) {
+        return _mm_cmpeq_epi16(chars, _mm_set1_epi16(static_cast<short>(c)));
+    };
+    const char16_t* run = from;
+    for (; end - run >= 8; run += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run));
+        __m128i stop = _mm_cmpeq_epi16(_mm_and_si128(chars, notAscii), zero); // ASCII
+        stop = _mm_andnot_si128(stop, _mm_set1_epi16(-1));                    // not ASCII
+        if (html)
+            stop = _mm_or_si128(_mm_or_si128(_mm_or_si128(stop, is(chars, u'&')),
+                                             _mm_or_si128(is(chars, u'<'), is(chars, u'>'))),
+                                _mm_or_si128(is(chars, u'"'), is(chars, u'\'')));
+        else if (javaScript)
+            stop =
+                _mm_or_si128(_mm_or_si128(stop, _mm_cmplt_epi16(chars, _mm_set1_epi16(0x20))),
+                             _mm_or_si128(_mm_or_si128(is(chars, u'"'), is(chars, u'\\')), is(chars, u'<')));
+        if (_mm_movemask_epi8(stop) != 0)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + (run - from)), _mm_packus_epi16(chars, chars));
+    }
+    return run;
+}
+#endif
 
 } // namespace
 
@@ -126,17 +161,19 @@ void Utf8Html::append(QStringView text, Escape escape)
     const char16_t* from = text.utf16();
     const char16_t* const end = from + text.size();
     while (from != end) {
-        // A run of ASCII that needs nothing, narrowed a byte per character.
+        // A run of ASCII that needs nothing, narrowed a byte per character,
+        // eight at a time where the processor can.
+        char* const out = room(end - from);
         const char16_t* run = from;
-        while (run != end && *run < 0x80 && !stop[*run])
+#if defined(__SSE2__)
+        run = narrowBlocks(from, end, out, escape == Escape::Html, escape == Escape::JavaScript);
+#endif
+        while (run != end && *run < 0x80 && !stop[*run]) {
+            out[run - from] = static_cast<char>(*run);
             ++run;
-        if (run != from) {
-            char* out = room(run - from);
-            for (const char16_t* c = from; c != run; ++c)
-                *out++ = static_cast<char>(*c);
-            m_used += run - from;
-            from = run;
         }
+        m_used += run - from;
+        from = run;
         if (from == end)
             break;
         if (*from < 0x80) {

@@ -93,8 +93,32 @@ TEST(Utf8Html, WritesWhatToUtf8WritesEscapedWhereAsked)
         escaped.escaped(text);
         EXPECT_EQ(escaped.take(), HelpMarkup::escaped(text).toUtf8()) << text.left(40).toStdString();
     }
-    // A search index string: what JavaScript needs escaped, the rest as is.
+    // Every ASCII character at every place of a block the processor
+    // narrows eight at a time, in each way of writing.
+    QString everyAscii;
+    for (int i = 0; i < 1000; ++i)
+        everyAscii += QChar(char16_t((i * 7) % 128));
+    everyAscii += u"é"_s;
+    Utf8Html asIs;
+    asIs << everyAscii;
+    EXPECT_EQ(asIs.take(), everyAscii.toUtf8());
+    Utf8Html escapedAscii;
+    escapedAscii.escaped(everyAscii);
+    EXPECT_EQ(escapedAscii.take(), HelpMarkup::escaped(everyAscii).toUtf8());
+    QString javaScript = u"\""_s;
+    for (const QChar c : everyAscii) {
+        if (c == u'"' || c == u'\\')
+            javaScript += u'\\' + QString(c);
+        else if (c.unicode() < 0x20 || c == u'<')
+            javaScript += u"\\u"_s + QString::number(c.unicode(), 16).rightJustified(4, u'0');
+        else
+            javaScript += c;
+    }
+    javaScript += u'"';
     Utf8Html script;
+    script.jsString(everyAscii);
+    EXPECT_EQ(script.take(), javaScript.toUtf8());
+    // A search index string: what JavaScript needs escaped, the rest as is.
     script.jsString(u"a\"b\\c<d\x01"
                     u"e\u2028f\u2029 ação \U0001F600"_s);
     EXPECT_EQ(script.take(),
