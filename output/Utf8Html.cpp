@@ -164,9 +164,11 @@ void Utf8Html::append(QStringView text, Escape escape)
         // A run of ASCII that needs nothing, narrowed a byte per character,
         // eight at a time where the processor can.
         char* const out = room(end - from);
-        const char16_t* run = from;
 #if defined(__SSE2__)
-        run = narrowBlocks(from, end, out, escape == Escape::Html, escape == Escape::JavaScript);
+        const char16_t* run =
+            narrowBlocks(from, end, out, escape == Escape::Html, escape == Escape::JavaScript);
+#else
+        const char16_t* run = from;
 #endif
         while (run != end && *run < 0x80 && !stop[*run]) {
             out[run - from] = static_cast<char>(*run);
