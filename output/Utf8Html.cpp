@@ -193,12 +193,30 @@ void Utf8Html::append(QStringView text, Escape escape)
             ++from;
             continue;
         }
-        // A run of the rest, converted whole so that surrogate pairs stay
-        // together.
-        const char16_t* other = from;
-        while (from != end && *from >= 0x80 && !separator(*from))
-            ++from;
-        const QByteArray converted = QStringView(other, from).toUtf8();
-        appendBytes(converted.constData(), converted.size());
+        // A run of the rest, encoded by hand as toUtf8 encodes it: a pair
+        // of surrogates as one character, a lone one as '?'.
+        char* const start = room((end - from) * 3);
+        char* encoded = start;
+        for (; from != end && *from >= 0x80 && !separator(*from); ++from) {
+            const char16_t c = *from;
+            if (c < 0x800) {
+                *encoded++ = static_cast<char>(0xc0 | (c >> 6));
+                *encoded++ = static_cast<char>(0x80 | (c & 0x3f));
+            } else if (QChar::isHighSurrogate(c) && end - from > 1 && QChar::isLowSurrogate(from[1])) {
+                const char32_t code = QChar::surrogateToUcs4(c, from[1]);
+                *encoded++ = static_cast<char>(0xf0 | (code >> 18));
+                *encoded++ = static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+                *encoded++ = static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+                *encoded++ = static_cast<char>(0x80 | (code & 0x3f));
+                ++from;
+            } else if (QChar::isSurrogate(c)) {
+                *encoded++ = '?';
+            } else {
+                *encoded++ = static_cast<char>(0xe0 | (c >> 12));
+                *encoded++ = static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+                *encoded++ = static_cast<char>(0x80 | (c & 0x3f));
+            }
+        }
+        m_used += encoded - start;
     }
 }

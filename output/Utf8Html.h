@@ -9,7 +9,7 @@
 // A page of the modern site made straight in the UTF-8 it is written in:
 // markup as written, texts converted and, where asked, escaped on the way.
 // Pages are mostly ASCII, which this copies a byte per character; anything
-// else is converted as QString::toUtf8 converts it. A page grows by many
+// else is encoded as QString::toUtf8 encodes it. A page grows by many
 // small pieces, so the buffer is grown ahead and filled by hand.
 class Utf8Html
 {
