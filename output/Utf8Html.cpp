@@ -85,17 +85,9 @@ const char16_t* narrowBlocks(const char16_t* from, const char16_t* end, char* ou
 
 } // namespace
 
-char* Utf8Html::room(qsizetype more)
+void Utf8Html::grow(qsizetype more)
 {
-    if (m_used + more > m_bytes.size())
-        m_bytes.resize(std::max(m_bytes.size() * 2, m_used + more + 256));
-    return m_bytes.data() + m_used;
-}
-
-void Utf8Html::appendBytes(const char* bytes, qsizetype size)
-{
-    std::memcpy(room(size), bytes, static_cast<size_t>(size));
-    m_used += size;
+    m_bytes.resize(std::max(m_bytes.size() * 2, m_used + more + 256));
 }
 
 QByteArray Utf8Html::take()

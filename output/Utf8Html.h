@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <cstring>
 
 // A page of the modern site made straight in the UTF-8 it is written in:
 // markup as written, texts converted and, where asked, escaped on the way.
@@ -40,9 +41,20 @@ private:
         JavaScript
     };
     void append(QStringView text, Escape escape);
-    void appendBytes(const char* bytes, qsizetype size);
+    // Inline, so that a literal's bytes are copied as the constant they are.
+    void appendBytes(const char* bytes, qsizetype size)
+    {
+        std::memcpy(room(size), bytes, static_cast<size_t>(size));
+        m_used += size;
+    }
     // Room for `more` bytes after what is used.
-    char* room(qsizetype more);
+    char* room(qsizetype more)
+    {
+        if (m_used + more > m_bytes.size())
+            grow(more);
+        return m_bytes.data() + m_used;
+    }
+    void grow(qsizetype more);
 
     QByteArray m_bytes; // its size is the room; the page is its first m_used bytes
     qsizetype m_used = 0;
