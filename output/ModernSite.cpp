@@ -384,12 +384,24 @@ private:
 // A line of the A-Z index: where its HTML lies among its unit's lines.
 struct IndexItem
 {
-    QString key;  // the name lower-cased, for the order
-    QChar letter; // the group it stands in: an upper-case letter, or '#'
-    int unit;     // the unit's place in the list
+    quint64 prefix; // the key's first four characters, which order most pairs
+    QString key;    // the name lower-cased, for the order
+    QChar letter;   // the group it stands in: an upper-case letter, or '#'
+    int unit;       // the unit's place in the list
     qsizetype begin;
     qsizetype size;
 };
+
+// A text's first four UTF-16 units as one number, in the order QString's
+// comparison gives them; a shorter text is padded with zeros, and texts with
+// equal prefixes are compared whole.
+quint64 orderPrefix(const QString& key)
+{
+    quint64 prefix = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        prefix = prefix << 16 | (i < key.size() ? key.at(i).unicode() : 0);
+    return prefix;
+}
 
 // What a unit is made into, in UTF-8 on the unit's core: its page, its part
 // of the search index (name, unit, page#anchor, kind, the help's first line)
@@ -416,8 +428,9 @@ void addIndexLine(MadeUnit& made, Utf8Html& lines, const UnitPage& unit, int uni
     lines.escaped(name) << "</a> <span>(";
     lines.escaped(texts.kindLabel(entry.kind)) << ", ";
     lines.escaped(unit.unit.trimmed()) << ")</span></li>\n";
-    made.indexItems.push_back(
-        {entry.lowerName, first.isLetter() ? first : QChar(u'#'), unitIndex, begin, lines.size() - begin});
+    made.indexItems.push_back({orderPrefix(entry.lowerName), entry.lowerName,
+                               first.isLetter() ? first : QChar(u'#'), unitIndex, begin,
+                               lines.size() - begin});
 }
 
 // Gives every row of the units its anchor, on every core, and returns the
@@ -788,7 +801,9 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
 
     // The index of every identifier, A to Z; names alike keep the list's order.
     // Two halves on two cores, then merged.
-    const auto byKey = [](const IndexItem& a, const IndexItem& b) { return a.key < b.key; };
+    const auto byKey = [](const IndexItem& a, const IndexItem& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : a.key < b.key;
+    };
     const std::span<IndexItem> all(indexItems);
     const std::span<IndexItem> halves[] = {all.first(all.size() / 2), all.last(all.size() - all.size() / 2)};
     parallelFor(2, [&](int half) {
