@@ -53,7 +53,8 @@ struct Entry
 struct UnitPage
 {
     QString unit;
-    QString page; // its file's name
+    QString lowerName; // the name a help text links by
+    QString page;      // its file's name
     std::vector<Entry> entries;
 };
 
@@ -196,7 +197,7 @@ QString fragmentOf(const QString& anchor)
 
 // A routine's name as its anchor and the index give it: the qualified
 // name, or the heading when no name was read.
-QString routineName(const IdentifierRow& row)
+const QString& routineName(const IdentifierRow& row)
 {
     return row.name.isEmpty() ? row.identifier : row.name;
 }
@@ -417,7 +418,7 @@ struct MadeUnit
 void addIndexLine(MadeUnit& made, Utf8Html& lines, const UnitPage& unit, int unitIndex, const Entry& entry,
                   const SiteTexts& texts)
 {
-    const QString name =
+    const QString& name =
         entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row) : entry.row->identifier;
     const QString trimmed = name.trimmed();
     const QChar first = trimmed.isEmpty() ? QChar(u'#') : trimmed.at(0).toUpper();
@@ -438,38 +439,34 @@ void addIndexLine(MadeUnit& made, Utf8Html& lines, const UnitPage& unit, int uni
 // other unit has (overloads link to the first of them).
 HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
 {
-    struct Candidate
-    {
-        QString key;
-        QString page;
-        QString fragment;
-    };
-    std::vector<std::vector<Candidate>> candidates(units.size());
     parallelFor(static_cast<int>(units.size()), [&](int i) {
         UnitPage& unit = *units[static_cast<size_t>(i)];
-        std::vector<Candidate>& found = candidates[static_cast<size_t>(i)];
-        found.push_back({unit.unit.trimmed().toLower(), unit.page, {}});
+        unit.lowerName = unit.unit.trimmed().toLower();
         PageAnchors anchors(unit.entries.size());
-        found.reserve(unit.entries.size() + 1);
         for (Entry& entry : unit.entries) {
-            const bool routine = entry.kind == RowKinds::Kind::Routine;
-            const QString name = routine ? routineName(*entry.row) : entry.row->identifier;
+            const QString& name =
+                entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row) : entry.row->identifier;
             entry.lowerName = name.toLower();
             entry.anchor = anchorFor(entry.kind == RowKinds::Kind::Help ? u"ajuda-"_s % name : name, anchors);
             entry.fragment = fragmentOf(entry.anchor);
-            if (routine)
-                found.push_back({entry.lowerName.trimmed(), unit.page, entry.fragment});
         }
     });
+    // Each unit, then its routines, in the list's order: where a name is
+    // offered twice, the first stays.
     HelpMarkup::Links links;
     qsizetype count = 0;
-    for (const std::vector<Candidate>& found : candidates)
-        count += static_cast<qsizetype>(found.size());
+    for (const UnitPage* unit : units)
+        count += static_cast<qsizetype>(unit->entries.size()) + 1;
     links.reserve(count);
-    for (const std::vector<Candidate>& found : candidates) {
-        for (const Candidate& candidate : found) {
-            if (!candidate.key.isEmpty())
-                links.offer(candidate.key, candidate.page, candidate.fragment);
+    for (const UnitPage* unit : units) {
+        if (!unit->lowerName.isEmpty())
+            links.offer(unit->lowerName, unit->page);
+        for (const Entry& entry : unit->entries) {
+            if (entry.kind != RowKinds::Kind::Routine)
+                continue;
+            const QString key = entry.lowerName.trimmed();
+            if (!key.isEmpty())
+                links.offer(key, unit->page, entry.fragment);
         }
     }
     return links;
@@ -508,7 +505,7 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
                 continue;
             const IdentifierRow& row = *entry.row;
             const bool routine = entry.kind == RowKinds::Kind::Routine;
-            const QString title = routine ? routineName(row) : row.identifier;
+            const QString& title = routine ? routineName(row) : row.identifier;
             page << "<section class=\"entry\" id=\"";
             page.escaped(entry.anchor) << "\">\n<h3>";
             if (routine) {
