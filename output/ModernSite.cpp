@@ -472,6 +472,22 @@ HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
     return links;
 }
 
+// The texts of the next entries of a kind are asked of memory while this one
+// is written: rows lie where the harvest left them, and reading their texts
+// is most of what a page costs.
+void prefetchAhead(const std::vector<Entry>& entries, size_t k, RowKinds::Kind kind)
+{
+    int ahead = 0;
+    for (size_t next = k + 1; next < entries.size() && ahead < 2; ++next) {
+        if (entries[next].kind != kind)
+            continue;
+        const IdentifierRow& row = *entries[next].row;
+        __builtin_prefetch(row.help.constData());
+        __builtin_prefetch(row.identifier.constData());
+        ++ahead;
+    }
+}
+
 MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
                       const HelpMarkup::Links& links, const Layout& layout, const QString& siteTitle)
 {
@@ -500,9 +516,12 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
         if (std::none_of(unit.entries.begin(), unit.entries.end(), inSection))
             continue;
         page << "<h2>" << section.title << "</h2>\n";
-        for (const Entry& entry : unit.entries) {
+        const std::vector<Entry>& entries = unit.entries;
+        for (size_t k = 0; k < entries.size(); ++k) {
+            const Entry& entry = entries[k];
             if (entry.kind != section.kind)
                 continue;
+            prefetchAhead(entries, k, section.kind);
             const IdentifierRow& row = *entry.row;
             const bool routine = entry.kind == RowKinds::Kind::Routine;
             const QString& title = routine ? routineName(row) : row.identifier;
