@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <map>
 #include <span>
 
@@ -774,46 +773,32 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
     list += u"</ul>\n"_s;
     add(u"index.html"_s, layout.page(identity.title, list));
 
-    // A page per unit, made on every core a batch at a time and handed on in
-    // the list's order; a batch is small enough that its pages are never
-    // much of the memory. The next batch is made while this thread hands the
-    // last one on, which progress reports must come from.
-    constexpr int kBatch = 64;
-    const auto makeBatch = [&](int first) {
-        std::vector<MadeUnit> made(static_cast<size_t>(std::min(kBatch, total - first)));
-        parallelFor(static_cast<int>(made.size()), [&](int i) {
-            const int place = first + i;
-            const UnitPage& unit = *units[static_cast<size_t>(place)];
-            made[static_cast<size_t>(i)] =
-                makeUnitPage(unit, place, m_unitFiles.value(unit.unit), links, layout, identity.title);
-        });
-        return made;
-    };
+    // A page per unit, made on every core and handed on in the list's order
+    // on this thread, which progress reports must come from; the pages made
+    // ahead of the one handed on are never much of the memory.
+    constexpr int kAhead = 64;
     std::vector<IndexItem> indexItems;
     std::vector<QByteArray> indexLines(static_cast<size_t>(total));
     QByteArray searchEntries;
     Utf8Html searchUnits;
-    std::future<std::vector<MadeUnit>> next;
-    if (total > 0)
-        next = std::async(std::launch::async, makeBatch, 0);
-    for (int first = 0; first < total; first += kBatch) {
-        std::vector<MadeUnit> made = next.get();
-        if (first + kBatch < total)
-            next = std::async(std::launch::async, makeBatch, first + kBatch);
-        for (size_t i = 0; i < made.size(); ++i) {
-            const int place = first + static_cast<int>(i);
+    orderedParallel<MadeUnit>(
+        total, kAhead,
+        [&](int place) {
+            const UnitPage& unit = *units[static_cast<size_t>(place)];
+            return makeUnitPage(unit, place, m_unitFiles.value(unit.unit), links, layout, identity.title);
+        },
+        [&](int place, MadeUnit made) {
             const UnitPage& unit = *units[static_cast<size_t>(place)];
             if (progress)
                 progress(place, total, unit.page);
-            sink({unit.page, std::move(made[i].page)});
-            searchEntries += made[i].searchEntries;
-            indexLines[static_cast<size_t>(place)] = std::move(made[i].indexLines);
-            std::move(made[i].indexItems.begin(), made[i].indexItems.end(), std::back_inserter(indexItems));
+            sink({unit.page, std::move(made.page)});
+            searchEntries += made.searchEntries;
+            indexLines[static_cast<size_t>(place)] = std::move(made.indexLines);
+            std::move(made.indexItems.begin(), made.indexItems.end(), std::back_inserter(indexItems));
             searchUnits << "[";
             searchUnits.jsString(unit.unit.trimmed()) << ",";
             searchUnits.jsString(unit.page) << "],\n";
-        }
-    }
+        });
 
     // The index of every identifier, A to Z; names alike keep the list's order.
     // Two halves on two cores, then merged.
