@@ -723,14 +723,23 @@ std::vector<ModernSite::File> ModernSite::files(const Identity& identity, const 
 void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& table, const Sink& sink,
                            const Progress& progress) const
 {
+    // Each row's kind, told on every core: it reads the row's texts, which
+    // lie where the harvest left them.
+    const int rows = table.rowCount();
+    constexpr int kRowsAtOnce = 4096;
+    std::vector<RowKinds::Kind> kinds(static_cast<size_t>(rows));
+    parallelFor((rows + kRowsAtOnce - 1) / kRowsAtOnce, [&](int chunk) {
+        for (int place = chunk * kRowsAtOnce; place < std::min(rows, (chunk + 1) * kRowsAtOnce); ++place)
+            kinds[static_cast<size_t>(place)] = RowKinds::kindOf(table.row(place));
+    });
     // The units, each with its rows of the kinds the options include.
     std::map<QString, UnitPage> byUnit; // by lower-cased name: the list's order
     UnitPage* last = nullptr;           // a unit's rows mostly follow each other
-    for (int place = 0; place < table.rowCount(); ++place) {
-        const IdentifierRow& row = table.row(place);
-        const RowKinds::Kind kind = RowKinds::kindOf(row);
+    for (int place = 0; place < rows; ++place) {
+        const RowKinds::Kind kind = kinds[static_cast<size_t>(place)];
         if (!m_options.includes(kind))
             continue;
+        const IdentifierRow& row = table.row(place);
         if (last == nullptr || last->unit != row.unit) {
             last = &byUnit[row.unit.trimmed().toLower() % u'\x1f' % row.unit];
             last->unit = row.unit;
@@ -800,19 +809,8 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
             searchUnits.jsString(unit.page) << "],\n";
         });
 
-    // The index of every identifier, A to Z; names alike keep the list's order.
-    // Two halves on two cores, then merged.
-    const auto byKey = [](const IndexItem& a, const IndexItem& b) {
-        return a.prefix != b.prefix ? a.prefix < b.prefix : a.key < b.key;
-    };
-    const std::span<IndexItem> all(indexItems);
-    const std::span<IndexItem> halves[] = {all.first(all.size() / 2), all.last(all.size() - all.size() / 2)};
-    parallelFor(2, [&](int half) {
-        const std::span<IndexItem> part = halves[half];
-        std::stable_sort(part.begin(), part.end(), byKey);
-    });
-    std::inplace_merge(all.begin(), halves[1].begin(), all.end(), byKey);
-    sink({u"indice.html"_s, indexPage(indexItems, indexLines, layout, identity.title)});
+    // The search first, so that the writers write its index while the A–Z
+    // index is put in order.
     add(u"busca.html"_s,
         layout.page(texts.search % u" – "_s % identity.title,
                     u"<h1 id=\"topo\">"_s % texts.search %
@@ -830,6 +828,20 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
     searchIndex += "]};\n";
     sink({u"busca-indice.js"_s, std::move(searchIndex)});
     sink({u"busca.js"_s, SearchScript::source()});
+
+    // The index of every identifier, A to Z; names alike keep the list's order.
+    // Two halves on two cores, then merged.
+    const auto byKey = [](const IndexItem& a, const IndexItem& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : a.key < b.key;
+    };
+    const std::span<IndexItem> all(indexItems);
+    const std::span<IndexItem> halves[] = {all.first(all.size() / 2), all.last(all.size() - all.size() / 2)};
+    parallelFor(2, [&](int half) {
+        const std::span<IndexItem> part = halves[half];
+        std::stable_sort(part.begin(), part.end(), byKey);
+    });
+    std::inplace_merge(all.begin(), halves[1].begin(), all.end(), byKey);
+    sink({u"indice.html"_s, indexPage(indexItems, indexLines, layout, identity.title)});
     add(markerName(), u"Um site gerado pelo Quorvel: a próxima geração substitui esta pasta inteira.\n"_s);
     if (progress)
         progress(total, total, QString());
