@@ -787,8 +787,12 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
     // ahead of the one handed on are never much of the memory.
     constexpr int kAhead = 64;
     std::vector<IndexItem> indexItems;
+    size_t entries = 0;
+    for (const UnitPage* unit : units)
+        entries += unit->entries.size();
+    indexItems.reserve(entries);
     std::vector<QByteArray> indexLines(static_cast<size_t>(total));
-    QByteArray searchEntries;
+    std::vector<QByteArray> searchEntries(static_cast<size_t>(total));
     Utf8Html searchUnits;
     orderedParallel<MadeUnit>(
         total, kAhead,
@@ -801,7 +805,7 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
             if (progress)
                 progress(place, total, unit.page);
             sink({unit.page, std::move(made.page)});
-            searchEntries += made.searchEntries;
+            searchEntries[static_cast<size_t>(place)] = std::move(made.searchEntries);
             indexLines[static_cast<size_t>(place)] = std::move(made.indexLines);
             std::move(made.indexItems.begin(), made.indexItems.end(), std::back_inserter(indexItems));
             searchUnits << "[";
@@ -819,12 +823,18 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
                         u"</p>\n</div>\n"_s));
     add(u"estilo.css"_s, styleSheet());
     const QByteArray unitEntries = searchUnits.take();
+    qsizetype searchSize = unitEntries.size() + 64;
+    for (const QByteArray& part : searchEntries)
+        searchSize += part.size();
     QByteArray searchIndex;
-    searchIndex.reserve(unitEntries.size() + searchEntries.size() + 64);
+    searchIndex.reserve(searchSize);
     searchIndex += "window.QUORVEL_SEARCH = {\"units\": [\n";
     searchIndex += unitEntries;
     searchIndex += "], \"entries\": [\n";
-    searchIndex += searchEntries;
+    for (QByteArray& part : searchEntries) {
+        searchIndex += part;
+        part = QByteArray();
+    }
     searchIndex += "]};\n";
     sink({u"busca-indice.js"_s, std::move(searchIndex)});
     sink({u"busca.js"_s, SearchScript::source()});
