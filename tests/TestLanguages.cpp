@@ -14,28 +14,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A run of the program as a desktop session with `lang` starts it; the
-// variables that would win over LANG are taken away.
-struct LocaleRun
+// A run of the program as a desktop session with `lang` starts it.
+Languages::LocaleRun runWithLocale(const QString& lang, const QStringList& arguments)
 {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-LocaleRun runWithLocale(const QString& lang, const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(u"LC_ALL"_s);
-    environment.remove(u"LC_MESSAGES"_s);
-    environment.remove(u"LANGUAGE"_s);
-    environment.insert(u"LANG"_s, lang);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUORVEL_BINARY), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return Languages::runWithLocale(QStringLiteral(QUORVEL_BINARY), lang, arguments);
 }
 
 const QString kProject = QStringLiteral(QUORVEL_SOURCE_DIR "/examples/Cadastro/Cadastro.dpr");
@@ -127,7 +109,7 @@ TEST(Languages, BatchModeSpeaksOneLanguage)
     for (const bool english : {true, false}) {
         const QString lang = english ? u"en_US.UTF-8"_s : u"pt_BR.UTF-8"_s;
         for (const auto& command : commands) {
-            const LocaleRun run = runWithLocale(lang, command.arguments);
+            const Languages::LocaleRun run = runWithLocale(lang, command.arguments);
             EXPECT_FALSE(QString(run.out % run.err).trimmed().isEmpty());
             // The listing's field names and the sources' own text are data,
             // not the program's words; the program's words are the rest.
@@ -158,23 +140,25 @@ TEST(Languages, BatchModeSpeaksOneLanguage)
 TEST(Languages, TheCLocaleIsPortugueseAndTheChoicesOverrideTheLocale)
 {
     const QStringList list{u"--list"_s, kProject};
-    const LocaleRun c = runWithLocale(u"C"_s, list);
-    const LocaleRun brazil = runWithLocale(u"pt_BR.UTF-8"_s, list);
+    const Languages::LocaleRun c = runWithLocale(u"C"_s, list);
+    const Languages::LocaleRun brazil = runWithLocale(u"pt_BR.UTF-8"_s, list);
     EXPECT_EQ(c.err, brazil.err);
     EXPECT_EQ(c.out, brazil.out);
     EXPECT_TRUE(c.err.contains(u": aviso: "_s));
 
     TestFolder folder;
     const QString settings = folder.write(u"Quorvel.ini"_s, "[opcoes]\r\nIdioma=en\r\n");
-    const LocaleRun bySetting = runWithLocale(u"C"_s, QStringList{u"--settings"_s, settings} + list);
+    const Languages::LocaleRun bySetting =
+        runWithLocale(u"C"_s, QStringList{u"--settings"_s, settings} + list);
     EXPECT_TRUE(bySetting.err.contains(u": warning: "_s)) << bySetting.err.toStdString();
-    const LocaleRun byOption =
+    const Languages::LocaleRun byOption =
         runWithLocale(u"en_US.UTF-8"_s, QStringList{u"--language=pt_BR"_s, u"--settings"_s, settings} + list);
     EXPECT_EQ(byOption.err, brazil.err);
     // The listing itself is data: the same in every language.
     EXPECT_EQ(bySetting.out, brazil.out);
 
-    const LocaleRun wrong = runWithLocale(u"C"_s, {u"--language"_s, u"fr"_s, u"--list"_s, kProject});
+    const Languages::LocaleRun wrong =
+        runWithLocale(u"C"_s, {u"--language"_s, u"fr"_s, u"--list"_s, kProject});
     EXPECT_EQ(wrong.status, 1);
     EXPECT_TRUE(wrong.err.contains(u"--language aceita pt_BR ou en."_s)) << wrong.err.toStdString();
 }

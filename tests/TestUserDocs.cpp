@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "common/Program.h"
+#include "tests/support/Languages.h"
 
 #include <gtest/gtest.h>
 
@@ -78,28 +79,13 @@ QString firstBlock(const QString& markdown, const QString& language)
     return markdown.sliced(from, markdown.indexOf(u"```"_s, from) - from);
 }
 
-struct ProgramRun
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // The program in an English locale, in the quick start's folder, with a
 // settings file of its own so that nothing left by another test counts.
-ProgramRun runInQuickStart(const QStringList& arguments, const QString& settings)
+Languages::LocaleRun runInQuickStart(const QStringList& arguments, const QString& settings)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : {u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANGUAGE"_s})
-        environment.remove(name);
-    environment.insert(u"LANG"_s, u"en_US.UTF-8"_s);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(QStringLiteral(QUORVEL_SOURCE_DIR) % u"/examples/QuickStart"_s);
-    process.start(QStringLiteral(QUORVEL_BINARY), QStringList{u"--settings"_s, settings} + arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return Languages::runWithLocale(QStringLiteral(QUORVEL_BINARY), u"en_US.UTF-8"_s,
+                                    QStringList{u"--settings"_s, settings} + arguments,
+                                    QStringLiteral(QUORVEL_SOURCE_DIR) % u"/examples/QuickStart"_s);
 }
 
 } // namespace
@@ -187,12 +173,12 @@ TEST(UserDocs, TheQuickStartShowsWhatTheProgramPrints)
 
     const QTemporaryDir folder;
     const QString settings = folder.filePath(u"Quorvel.ini"_s);
-    const ProgramRun list = runInQuickStart({u"--list"_s, u"clientes.pas"_s}, settings);
+    const Languages::LocaleRun list = runInQuickStart({u"--list"_s, u"clientes.pas"_s}, settings);
     EXPECT_EQ(list.status, 0) << list.err.toStdString();
     EXPECT_EQ(list.out, firstBlock(readme, u"json"_s));
     EXPECT_EQ(list.err, firstBlock(readme, u"text"_s));
 
-    const ProgramRun check = runInQuickStart({u"--check"_s, u"clientes.pas"_s}, settings);
+    const Languages::LocaleRun check = runInQuickStart({u"--check"_s, u"clientes.pas"_s}, settings);
     EXPECT_EQ(check.status, 3);
     const QString promised = u"clientes.pas:14: warning: routine without documentation: TCliente.Telefone"_s;
     EXPECT_TRUE(readme.contains(promised));

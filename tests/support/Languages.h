@@ -27,4 +27,17 @@ const std::vector<Pair>& pairs();
 // one, or any piece of it between placeholders and line breaks, anywhere.
 QStringList foreignIn(const QString& shown, bool english);
 
+// What a run of the program printed, and how it ended.
+struct LocaleRun
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs `program` as a desktop session with `lang` starts it: the variables
+// that would win over LANG are taken away. In `folder` when one is given.
+LocaleRun runWithLocale(const QString& program, const QString& lang, const QStringList& arguments,
+                        const QString& folder = {});
+
 } // namespace Languages
