@@ -14,39 +14,21 @@ namespace {
 
 bool needsEscape(char16_t c)
 {
-    return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'';
+    return Utf8Html::entityOf(c) != nullptr;
 }
 
 QString escapedFrom(QStringView text, const char16_t* run)
 {
     // Runs of characters that need nothing are copied whole.
-    const auto special = needsEscape;
-    const char16_t* begin = text.utf16();
-    const char16_t* end = begin + text.size();
+    const char16_t* end = text.utf16() + text.size();
     QString out;
     out.reserve(text.size() + 16);
-    const char16_t* from = begin;
+    const char16_t* from = text.utf16();
     while (run != end) {
         out.append(QStringView(from, run));
-        switch (*run) {
-        case u'&':
-            out += u"&amp;";
-            break;
-        case u'<':
-            out += u"&lt;";
-            break;
-        case u'>':
-            out += u"&gt;";
-            break;
-        case u'"':
-            out += u"&quot;";
-            break;
-        default:
-            out += u"&#39;";
-            break;
-        }
+        out.append(QLatin1StringView(Utf8Html::entityOf(*run)));
         from = run + 1;
-        run = std::find_if(from, end, special);
+        run = std::find_if(from, end, needsEscape);
     }
     out.append(QStringView(from, end));
     return out;
@@ -58,15 +40,6 @@ const char16_t* firstSpecial(QStringView text)
 }
 
 } // namespace
-
-void appendEscaped(QString& out, QStringView text)
-{
-    const char16_t* run = firstSpecial(text);
-    if (run == text.utf16() + text.size())
-        out += text;
-    else
-        out += escapedFrom(text, run);
-}
 
 QString escaped(QStringView text)
 {

@@ -75,7 +75,5 @@ void appendHtml(Utf8Html& out, QStringView help, const Links& links = {}, const 
 QString escaped(QStringView text);
 // The same; a text with nothing to escape is shared, not copied.
 QString escaped(const QString& text);
-// The same, added to `out`.
-void appendEscaped(QString& out, QStringView text);
 
 } // namespace HelpMarkup

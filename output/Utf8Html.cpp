@@ -14,25 +14,6 @@
 
 namespace {
 
-// The entity of a character HTML escapes, or null.
-const char* entityOf(char16_t c)
-{
-    switch (c) {
-    case u'&':
-        return "&amp;";
-    case u'<':
-        return "&lt;";
-    case u'>':
-        return "&gt;";
-    case u'"':
-        return "&quot;";
-    case u'\'':
-        return "&#39;";
-    default:
-        return nullptr;
-    }
-}
-
 // How JavaScript must write a character inside a string, or null.
 const char* jsEscapeOf(char16_t c, char (&buffer)[8])
 {
@@ -67,7 +48,7 @@ const char16_t* narrowBlocks(const char16_t* from, const char16_t* end, char* ou
         const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run));
         __m128i stop = _mm_cmpeq_epi16(_mm_and_si128(chars, notAscii), zero); // ASCII
         stop = _mm_andnot_si128(stop, _mm_set1_epi16(-1));                    // not ASCII
-        if (html)
+        if (html)                                                             // the characters entityOf names
             stop = _mm_or_si128(_mm_or_si128(_mm_or_si128(stop, is(chars, u'&')),
                                              _mm_or_si128(is(chars, u'<'), is(chars, u'>'))),
                                 _mm_or_si128(is(chars, u'"'), is(chars, u'\'')));
@@ -84,6 +65,24 @@ const char16_t* narrowBlocks(const char16_t* from, const char16_t* end, char* ou
 #endif
 
 } // namespace
+
+const char* Utf8Html::entityOf(char16_t c)
+{
+    switch (c) {
+    case u'&':
+        return "&amp;";
+    case u'<':
+        return "&lt;";
+    case u'>':
+        return "&gt;";
+    case u'"':
+        return "&quot;";
+    case u'\'':
+        return "&#39;";
+    default:
+        return nullptr;
+    }
+}
 
 void Utf8Html::grow(qsizetype more)
 {

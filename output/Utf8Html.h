@@ -30,6 +30,10 @@ public:
     // backslashes, controls, '<' and the line separators escaped.
     Utf8Html& jsString(QStringView text);
 
+    // The entity HTML writes a character as, or null when it needs none:
+    // &, <, >, " and '.
+    static const char* entityOf(char16_t c);
+
     qsizetype size() const { return m_used; }
     QByteArray take();
 
