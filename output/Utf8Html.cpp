@@ -46,9 +46,10 @@ const char16_t* narrowBlocks(const char16_t* from, const char16_t* end, char* ou
     const char16_t* run = from;
     for (; end - run >= 8; run += 8) {
         const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run));
-        __m128i stop = _mm_cmpeq_epi16(_mm_and_si128(chars, notAscii), zero); // ASCII
-        stop = _mm_andnot_si128(stop, _mm_set1_epi16(-1));                    // not ASCII
-        if (html)                                                             // the characters entityOf names
+        // Not ASCII; then what entityOf names, or what jsEscapeOf does.
+        __m128i stop =
+            _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(chars, notAscii), zero), _mm_set1_epi16(-1));
+        if (html)
             stop = _mm_or_si128(_mm_or_si128(_mm_or_si128(stop, is(chars, u'&')),
                                              _mm_or_si128(is(chars, u'<'), is(chars, u'>'))),
                                 _mm_or_si128(is(chars, u'"'), is(chars, u'\'')));
