@@ -72,64 +72,26 @@ Links::Links(std::initializer_list<std::pair<QString, QString>> addresses)
         offer(name, address.section(u'#', 0, 0), address.section(u'#', 1));
 }
 
-quint64 Links::hashOf(QStringView name)
-{
-    quint64 hash = kHashStart;
-    for (const QChar c : name)
-        hash = hashStep(hash, c.unicode());
-    return hash;
-}
-
 void Links::reserve(qsizetype names)
 {
     m_names.reserve(static_cast<size_t>(names));
-    size_t slots = 64;
-    while (slots < static_cast<size_t>(names) * 2)
-        slots *= 2;
-    if (slots > m_slots.size()) {
-        m_slots.assign(slots, 0);
-        for (size_t i = 0; i < m_names.size(); ++i)
-            m_slots[static_cast<size_t>(slotOf(m_names[i].name, m_names[i].hash))] =
-                static_cast<qint32>(i + 1);
-    }
-}
-
-void Links::grow()
-{
-    reserve(std::max<qsizetype>(static_cast<qsizetype>(m_names.size()) * 2, 32));
-}
-
-// The slot that holds the name, or the empty one where it would go.
-qsizetype Links::slotOf(QStringView name, quint64 hash) const
-{
-    const size_t mask = m_slots.size() - 1;
-    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const qint32 place = m_slots[slot];
-        if (place == 0)
-            return static_cast<qsizetype>(slot);
-        const Name& known = m_names[static_cast<size_t>(place - 1)];
-        if (known.hash == hash && known.name == name)
-            return static_cast<qsizetype>(slot);
-    }
+    m_targets.reserve(static_cast<size_t>(names));
 }
 
 void Links::offer(const QString& name, const QString& page, const QString& fragment)
 {
     if (m_filter.empty())
         m_filter.assign(kFilterBits / 64, 0);
-    if ((m_names.size() + 1) * 2 > m_slots.size())
-        grow();
-    const quint64 hash = hashOf(name);
-    qint32& place = m_slots[static_cast<size_t>(slotOf(name, hash))];
-    if (place == 0) {
-        m_names.push_back({hash, name, {page, fragment}});
-        place = static_cast<qint32>(m_names.size());
+    const quint64 hash = NameTable::hashOf(name);
+    const NameTable::Insertion insertion = m_names.insert(name, hash);
+    if (insertion.added) {
+        m_targets.push_back({page, fragment});
         const auto [low, high] = filterBits(hash);
         m_filter[low / 64] |= quint64(1) << (low % 64);
         m_filter[high / 64] |= quint64(1) << (high % 64);
         return;
     }
-    Target& known = m_names[static_cast<size_t>(place - 1)].target;
+    Target& known = m_targets[insertion.place];
     if (!known.page.isEmpty() && known.page != page)
         known = {};
 }
@@ -140,10 +102,10 @@ const Links::Target* Links::find(QStringView name, quint64 hash) const
     if (m_filter.empty() || !(m_filter[low / 64] >> (low % 64) & 1) ||
         !(m_filter[high / 64] >> (high % 64) & 1))
         return nullptr;
-    const qint32 place = m_slots[static_cast<size_t>(slotOf(name, hash))];
-    if (place == 0)
+    const qsizetype place = m_names.find(name, hash);
+    if (place < 0)
         return nullptr;
-    const Target& target = m_names[static_cast<size_t>(place - 1)].target;
+    const Target& target = m_targets[static_cast<size_t>(place)];
     return target.page.isEmpty() ? nullptr : &target;
 }
 
@@ -309,14 +271,14 @@ private:
             // and hashed on the way: no word costs an allocation.
             thread_local QString word;
             word.resize(found.size());
-            quint64 hash = Links::kHashStart;
+            quint64 hash = NameTable::kHashStart;
             for (qsizetype i = 0; i < found.size(); ++i) {
                 const QChar c = found[i];
                 const QChar lower = c.unicode() < 0x80
                                         ? QChar(c.unicode() | ((c >= u'A' && c <= u'Z') ? 0x20 : 0))
                                         : c.toLower();
                 word[i] = lower;
-                hash = Links::hashStep(hash, lower.unicode());
+                hash = NameTable::hashStep(hash, lower.unicode());
             }
             const Links::Target* link = m_links.find(word, hash);
             if (link != nullptr && word != m_self) {

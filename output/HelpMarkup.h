@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "output/NameTable.h"
 #include "output/Utf8Html.h"
 
 #include <QString>
@@ -41,27 +42,14 @@ public:
     void offer(const QString& name, const QString& page, const QString& fragment = {});
     void reserve(qsizetype names);
 
-    bool isEmpty() const { return m_names.empty(); }
-    // The target of a lower-cased name whose hash is `hash`, or null.
+    bool isEmpty() const { return m_names.size() == 0; }
+    // The target of a lower-cased name whose NameTable hash is `hash`, or
+    // null.
     const Target* find(QStringView name, quint64 hash) const;
 
-    // The hash of a lower-cased name, built one character at a time.
-    static constexpr quint64 kHashStart = 14695981039346656037ULL;
-    static quint64 hashStep(quint64 hash, char16_t c) { return (hash ^ c) * 1099511628211ULL; }
-    static quint64 hashOf(QStringView name);
-
 private:
-    struct Name
-    {
-        quint64 hash;
-        QString name;
-        Target target;
-    };
-    qsizetype slotOf(QStringView name, quint64 hash) const;
-    void grow();
-
-    std::vector<Name> m_names;
-    std::vector<qint32> m_slots; // open addressing: a place in m_names + 1, or 0
+    NameTable m_names;
+    std::vector<Target> m_targets; // at the names' places
     std::vector<quint64> m_filter;
 };
 

@@ -7,6 +7,7 @@
 #include "common/Translation.h"
 #include "common/UnitPath.h"
 #include "output/HelpMarkup.h"
+#include "output/NameTable.h"
 #include "output/PageWriter.h"
 #include "output/SearchScript.h"
 #include "table/IdentifierTable.h"
@@ -86,77 +87,23 @@ QString pageName(const QString& unit, QSet<QString>& taken)
 }
 
 // The anchors a page has given, and for each name the number its next
-// namesake tries first: a page of many rows of one name stays linear. A page
-// gives an anchor per row, so they are kept by hand: open addressing over
-// their hashes, with no allocation per anchor.
+// namesake tries first: a page of many rows of one name stays linear.
 class PageAnchors
 {
 public:
-    explicit PageAnchors(size_t expected) : m_slots(slotsFor(expected + 1), 0)
-    {
-        m_anchors.reserve(expected + 1);
-        add(u"topo"_s);
-    }
+    explicit PageAnchors(size_t expected) : m_taken(expected + 1) { add(u"topo"_s); }
 
     // Adds the anchor, or answers false when the page has it already.
-    bool add(const QString& anchor)
-    {
-        const quint64 hash = HelpMarkup::Links::hashOf(anchor);
-        qint32& slot = m_slots[slotOf(anchor, hash)];
-        if (slot != 0)
-            return false;
-        m_anchors.push_back({hash, anchor});
-        slot = static_cast<qint32>(m_anchors.size());
-        if (m_anchors.size() * 2 > m_slots.size())
-            rehash(m_slots.size() * 2);
-        return true;
-    }
-
+    bool add(const QString& anchor) { return m_taken.insert(anchor, NameTable::hashOf(anchor)).added; }
     bool contains(const QString& anchor) const
     {
-        return m_slots[slotOf(anchor, HelpMarkup::Links::hashOf(anchor))] != 0;
+        return m_taken.find(anchor, NameTable::hashOf(anchor)) >= 0;
     }
 
     QHash<QString, int> next;
 
 private:
-    struct Anchor
-    {
-        quint64 hash;
-        QString text;
-    };
-
-    static size_t slotsFor(size_t anchors)
-    {
-        size_t slots = 16;
-        while (slots < anchors * 2)
-            slots *= 2;
-        return slots;
-    }
-
-    // The slot that holds the anchor, or the empty one where it would go.
-    size_t slotOf(const QString& anchor, quint64 hash) const
-    {
-        const size_t mask = m_slots.size() - 1;
-        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-            const qint32 place = m_slots[slot];
-            if (place == 0)
-                return slot;
-            const Anchor& known = m_anchors[static_cast<size_t>(place - 1)];
-            if (known.hash == hash && known.text == anchor)
-                return slot;
-        }
-    }
-
-    void rehash(size_t slots)
-    {
-        m_slots.assign(slots, 0);
-        for (size_t i = 0; i < m_anchors.size(); ++i)
-            m_slots[slotOf(m_anchors[i].text, m_anchors[i].hash)] = static_cast<qint32>(i + 1);
-    }
-
-    std::vector<Anchor> m_anchors;
-    std::vector<qint32> m_slots; // a place in m_anchors + 1, or 0
+    NameTable m_taken;
 };
 
 // An anchor from a name: as it stands (TForm1.Soma), but no blank, which
@@ -202,10 +149,10 @@ const QString& routineName(const IdentifierRow& row)
 }
 
 // The first line of a help text, for lists.
-QString firstLine(const QString& help)
+QStringView firstLine(const QString& help)
 {
     const qsizetype end = help.indexOf(u"\r\n"_s);
-    return end < 0 ? help : help.first(end);
+    return end < 0 ? QStringView(help) : QStringView(help).first(end);
 }
 
 // Colours as the settings write them (rrggbb); anything else is not used.
@@ -561,7 +508,7 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
             search.number(unitIndex) << ",";
             search.jsString(entry.anchor) << ",";
             search.jsString(texts.kindLabel(entry.kind)) << ",";
-            search.jsString(QStringView(firstLine(row.help)).left(120)) << "],\n";
+            search.jsString(firstLine(row.help).left(120)) << "],\n";
         }
     }
     layout.appendFoot(page);

@@ -7,6 +7,7 @@
 #include "common/QuorvelError.h"
 #include "output/HelpMarkup.h"
 #include "output/ModernSite.h"
+#include "output/NameTable.h"
 #include "output/Utf8Html.h"
 #include "table/IdentifierTable.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -145,7 +146,7 @@ TEST(HelpMarkup, ANameOfferedByTwoPagesLinksNowhere)
     for (int i = 0; i < 5000; ++i)
         links.offer(u"nome"_s + QString::number(i), u"C.html"_s, u"N"_s + QString::number(i));
     const auto find = [&links](const QString& name) {
-        const HelpMarkup::Links::Target* target = links.find(name, HelpMarkup::Links::hashOf(name));
+        const HelpMarkup::Links::Target* target = links.find(name, NameTable::hashOf(name));
         return target == nullptr ? u"-"_s : target->page + u'#' + target->fragment;
     };
     EXPECT_EQ(find(u"soma"_s), u"A.html#Soma"_s);
