@@ -9,3 +9,15 @@ QString lowerAsciiLetters(QString text)
     }
     return text;
 }
+
+QString lowerCase(const QString& text)
+{
+    bool upper = false;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return text.toLower();
+        upper = upper || (c >= u'A' && c <= u'Z');
+    }
+    // Nothing to change: the same text, shared.
+    return upper ? lowerAsciiLetters(text) : text;
+}

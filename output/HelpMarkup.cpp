@@ -139,17 +139,30 @@ public:
 
     void run(QStringView help)
     {
-        for (const QStringView paragraph : help.tokenize(u"\r\n")) {
-            if (paragraph.trimmed().isEmpty())
-                continue;
-            m_out << "<div class=\"p\">";
-            paragraphBody(paragraph);
-            closeAll();
-            m_out << "</div>\n";
+        // The lines between CR LF pairs, found by their CR: a search for the
+        // pair itself costs more than the rest of a short help text.
+        qsizetype start = 0;
+        for (qsizetype cr = help.indexOf(u'\r'); cr >= 0; cr = help.indexOf(u'\r', cr + 1)) {
+            if (cr + 1 < help.size() && help[cr + 1] == u'\n') {
+                paragraph(help.sliced(start, cr - start));
+                start = cr + 2;
+                ++cr;
+            }
         }
+        paragraph(help.sliced(start));
     }
 
 private:
+    void paragraph(QStringView text)
+    {
+        if (text.trimmed().isEmpty())
+            return;
+        m_out << "<div class=\"p\">";
+        paragraphBody(text);
+        closeAll();
+        m_out << "</div>\n";
+    }
+
     void paragraphBody(QStringView paragraph)
     {
         // <name attributes> or </name>, names in any letter case.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/ModernSite.h"
 
+#include "common/AsciiCase.h"
 #include "common/AtomicFile.h"
 #include "common/ParallelFor.h"
 #include "common/QuorvelError.h"
@@ -93,17 +94,34 @@ class PageAnchors
 public:
     explicit PageAnchors(size_t expected) : m_taken(expected + 1) { add(u"topo"_s); }
 
-    // Adds the anchor, or answers false when the page has it already.
-    bool add(const QString& anchor) { return m_taken.insert(anchor, NameTable::hashOf(anchor)).added; }
-    bool contains(const QString& anchor) const
+    // The anchor as it stands, or its name numbered ("-2", "-3", ...) with
+    // the first number the page has not given.
+    QString give(const QString& name)
     {
-        return m_taken.find(anchor, NameTable::hashOf(anchor)) >= 0;
+        const NameTable::Insertion first = insert(name);
+        if (first.added)
+            return name;
+        int n = std::max(m_nextNumber[first.place], 2);
+        QString anchor;
+        do
+            anchor = name % u'-' % QString::number(n++);
+        while (!add(anchor));
+        m_nextNumber[first.place] = n;
+        return anchor;
     }
 
-    QHash<QString, int> next;
-
 private:
+    NameTable::Insertion insert(const QString& anchor)
+    {
+        const NameTable::Insertion insertion = m_taken.insert(anchor, NameTable::hashOf(anchor));
+        if (insertion.added)
+            m_nextNumber.push_back(0);
+        return insertion;
+    }
+    bool add(const QString& anchor) { return insert(anchor).added; }
+
     NameTable m_taken;
+    std::vector<int> m_nextNumber; // by the anchor's place in m_taken
 };
 
 // An anchor from a name: as it stands (TForm1.Soma), but no blank, which
@@ -115,16 +133,7 @@ QString anchorFor(const QString& name, PageAnchors& anchors)
     QString base = blank ? name.simplified().replace(u' ', u'_') : name;
     if (base.isEmpty())
         base = u"item"_s;
-    if (anchors.add(base))
-        return base;
-    int& n = anchors.next[base];
-    n = std::max(n, 2);
-    QString anchor;
-    do
-        anchor = base % u'-' % QString::number(n++);
-    while (anchors.contains(anchor));
-    anchors.add(anchor);
-    return anchor;
+    return anchors.give(base);
 }
 
 // An anchor as an address's fragment: percent-encoded, as an address holds
@@ -392,7 +401,7 @@ HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
         for (Entry& entry : unit.entries) {
             const QString& name =
                 entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row) : entry.row->identifier;
-            entry.lowerName = name.toLower();
+            entry.lowerName = lowerCase(name);
             entry.anchor = anchorFor(entry.kind == RowKinds::Kind::Help ? u"ajuda-"_s % name : name, anchors);
             entry.fragment = fragmentOf(entry.anchor);
         }
@@ -441,6 +450,13 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
     MadeUnit made;
     Utf8Html search;
     Utf8Html page;
+    // What the texts take as written, and what each entry's markup adds.
+    qsizetype textSize = 0;
+    for (const Entry& entry : unit.entries)
+        textSize += entry.row->identifier.size() * 2 + entry.row->name.size() + entry.row->help.size();
+    const auto entryCount = static_cast<qsizetype>(unit.entries.size());
+    page.reserve(2048 + textSize + textSize / 8 + entryCount * 256);
+    search.reserve(entryCount * 256);
     layout.appendHead(page, unit.unit.trimmed() % u" – "_s % siteTitle);
     page << "<h1 id=\"topo\">";
     page.escaped(unit.unit.trimmed()) << "</h1>\n";
@@ -516,6 +532,7 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
     made.searchEntries = search.take();
     made.indexItems.reserve(unit.entries.size());
     Utf8Html lines;
+    lines.reserve(entryCount * 128);
     for (const Entry& entry : unit.entries)
         addIndexLine(made, lines, unit, unitIndex, entry, texts);
     made.indexLines = lines.take();

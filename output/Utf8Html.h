@@ -35,6 +35,13 @@ public:
     static const char* entityOf(char16_t c);
 
     qsizetype size() const { return m_used; }
+    // Room for a page of about this many bytes at once: growing a large
+    // page step by step copies it again at every step.
+    void reserve(qsizetype bytes)
+    {
+        if (bytes > m_bytes.size())
+            m_bytes.resize(bytes);
+    }
     QByteArray take();
 
 private:

@@ -52,6 +52,9 @@ TEST(HelpMarkup, CommentTextStaysTextButForSimpleTags)
         {u"<ul><li>um<li>dois</ul>"_s, u"<div class=\"p\"><ul><li>um<li>dois</li></li></ul></div>\n"_s},
         {u"<li>fora de lista</li>"_s, u"<div class=\"p\">&lt;li&gt;fora de lista&lt;/li&gt;</div>\n"_s},
         {u"um<p>dois</p>"_s, u"<div class=\"p\">um</div>\n<div class=\"p\">dois</div>\n"_s},
+        // Paragraphs end at CR LF only; blank ones are dropped, a lone CR stays.
+        {u"um\r\n\r\n dois\r\rtrês\r\r\nquatro\r\n"_s,
+         u"<div class=\"p\">um</div>\n<div class=\"p\"> dois\r\rtrês\r</div>\n<div class=\"p\">quatro</div>\n"_s},
         {u"\"aspas\" & 'apóstrofos'"_s,
          u"<div class=\"p\">&quot;aspas&quot; &amp; &#39;apóstrofos&#39;</div>\n"_s},
     };
