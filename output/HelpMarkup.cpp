@@ -80,9 +80,13 @@ void Links::reserve(qsizetype names)
 
 void Links::offer(const QString& name, const QString& page, const QString& fragment)
 {
+    offer(name, NameTable::hashOf(name), page, fragment);
+}
+
+void Links::offer(const QString& name, quint64 hash, const QString& page, const QString& fragment)
+{
     if (m_filter.empty())
         m_filter.assign(kFilterBits / 64, 0);
-    const quint64 hash = NameTable::hashOf(name);
     const NameTable::Insertion insertion = m_names.insert(name, hash);
     if (insertion.added) {
         m_targets.push_back({page, fragment});

@@ -40,6 +40,8 @@ public:
     // A name's target. The first one offered stays; a name offered again
     // with another page links nowhere, as nobody can tell which was meant.
     void offer(const QString& name, const QString& page, const QString& fragment = {});
+    // The same, with the name's NameTable hash, read where the name was.
+    void offer(const QString& name, quint64 hash, const QString& page, const QString& fragment);
     void reserve(qsizetype names);
 
     bool isEmpty() const { return m_names.size() == 0; }

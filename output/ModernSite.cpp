@@ -49,6 +49,8 @@ struct Entry
     QString anchor;
     QString fragment;  // the anchor as an address ends with it
     QString lowerName; // the name the index orders by and a help text links by
+    QString linkName;  // a routine's: lowerName trimmed, the name a help text links by
+    quint64 linkHash;  // its NameTable hash
 };
 
 struct UnitPage
@@ -160,8 +162,13 @@ const QString& routineName(const IdentifierRow& row)
 // The first line of a help text, for lists.
 QStringView firstLine(const QString& help)
 {
-    const qsizetype end = help.indexOf(u"\r\n"_s);
-    return end < 0 ? QStringView(help) : QStringView(help).first(end);
+    // Found by its CR: a search for the pair costs more than the line.
+    const QStringView text(help);
+    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', cr + 1)) {
+        if (cr + 1 < text.size() && text[cr + 1] == u'\n')
+            return text.first(cr);
+    }
+    return text;
 }
 
 // Colours as the settings write them (rrggbb); anything else is not used.
@@ -245,7 +252,7 @@ struct SiteTexts
         Texts::tr("Digite um nome ou um trecho de texto na caixa de busca. A busca precisa de "
                   "JavaScript; sem ele, o %1 lista todos os nomes.");
 
-    QString kindLabel(RowKinds::Kind kind) const
+    const QString& kindLabel(RowKinds::Kind kind) const
     {
         switch (kind) {
         case RowKinds::Kind::Help:
@@ -370,12 +377,12 @@ struct MadeUnit
     std::vector<IndexItem> indexItems;
 };
 
-void addIndexLine(MadeUnit& made, Utf8Html& lines, const UnitPage& unit, int unitIndex, const Entry& entry,
-                  const SiteTexts& texts)
+void addIndexLine(MadeUnit& made, Utf8Html& lines, const UnitPage& unit, QStringView unitName, int unitIndex,
+                  const Entry& entry, const SiteTexts& texts)
 {
     const QString& name =
         entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row) : entry.row->identifier;
-    const QString trimmed = name.trimmed();
+    const QStringView trimmed = QStringView(name).trimmed();
     const QChar first = trimmed.isEmpty() ? QChar(u'#') : trimmed.at(0).toUpper();
     const qsizetype begin = lines.size();
     lines << "<li><a href=\"";
@@ -383,7 +390,7 @@ void addIndexLine(MadeUnit& made, Utf8Html& lines, const UnitPage& unit, int uni
     lines.escaped(entry.fragment) << "\">";
     lines.escaped(name) << "</a> <span>(";
     lines.escaped(texts.kindLabel(entry.kind)) << ", ";
-    lines.escaped(unit.unit.trimmed()) << ")</span></li>\n";
+    lines.escaped(unitName) << ")</span></li>\n";
     made.indexItems.push_back({orderPrefix(entry.lowerName), entry.lowerName,
                                first.isLetter() ? first : QChar(u'#'), unitIndex, begin,
                                lines.size() - begin});
@@ -404,6 +411,11 @@ HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
             entry.lowerName = lowerCase(name);
             entry.anchor = anchorFor(entry.kind == RowKinds::Kind::Help ? u"ajuda-"_s % name : name, anchors);
             entry.fragment = fragmentOf(entry.anchor);
+            if (entry.kind == RowKinds::Kind::Routine) {
+                const QStringView key = QStringView(entry.lowerName).trimmed();
+                entry.linkName = key.size() == entry.lowerName.size() ? entry.lowerName : key.toString();
+                entry.linkHash = NameTable::hashOf(entry.linkName);
+            }
         }
     });
     // Each unit, then its routines, in the list's order: where a name is
@@ -417,11 +429,8 @@ HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
         if (!unit->lowerName.isEmpty())
             links.offer(unit->lowerName, unit->page);
         for (const Entry& entry : unit->entries) {
-            if (entry.kind != RowKinds::Kind::Routine)
-                continue;
-            const QString key = entry.lowerName.trimmed();
-            if (!key.isEmpty())
-                links.offer(key, unit->page, entry.fragment);
+            if (entry.kind == RowKinds::Kind::Routine && !entry.linkName.isEmpty())
+                links.offer(entry.linkName, entry.linkHash, unit->page, entry.fragment);
         }
     }
     return links;
@@ -457,9 +466,10 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
     const auto entryCount = static_cast<qsizetype>(unit.entries.size());
     page.reserve(2048 + textSize + textSize / 8 + entryCount * 256);
     search.reserve(entryCount * 256);
-    layout.appendHead(page, unit.unit.trimmed() % u" – "_s % siteTitle);
+    const QStringView unitName = QStringView(unit.unit).trimmed();
+    layout.appendHead(page, unitName % u" – "_s % siteTitle);
     page << "<h1 id=\"topo\">";
-    page.escaped(unit.unit.trimmed()) << "</h1>\n";
+    page.escaped(unitName) << "</h1>\n";
     const QString fileName = file.isEmpty() ? QString() : QFileInfo(file).fileName();
     if (!file.isEmpty()) {
         page << "<p class=\"meta\">" << texts.file << " <code>";
@@ -534,7 +544,7 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
     Utf8Html lines;
     lines.reserve(entryCount * 128);
     for (const Entry& entry : unit.entries)
-        addIndexLine(made, lines, unit, unitIndex, entry, texts);
+        addIndexLine(made, lines, unit, unitName, unitIndex, entry, texts);
     made.indexLines = lines.take();
     return made;
 }
@@ -708,7 +718,7 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
             last = &byUnit[row.unit.trimmed().toLower() % u'\x1f' % row.unit];
             last->unit = row.unit;
         }
-        last->entries.push_back({&row, kind, {}, {}, {}});
+        last->entries.push_back({&row, kind, {}, {}, {}, {}, 0});
     }
     std::vector<UnitPage*> units;
     units.reserve(byUnit.size());
