@@ -457,15 +457,10 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
 {
     const SiteTexts& texts = layout.texts();
     MadeUnit made;
-    Utf8Html search;
-    Utf8Html page;
-    // What the texts take as written, and what each entry's markup adds.
-    qsizetype textSize = 0;
-    for (const Entry& entry : unit.entries)
-        textSize += entry.row->identifier.size() * 2 + entry.row->name.size() + entry.row->help.size();
-    const auto entryCount = static_cast<qsizetype>(unit.entries.size());
-    page.reserve(2048 + textSize + textSize / 8 + entryCount * 256);
-    search.reserve(entryCount * 256);
+    // One buffer of each per thread, kept from page to page: it is in the
+    // cache, where a new one would be fresh memory at every write.
+    thread_local Utf8Html search;
+    thread_local Utf8Html page;
     const QStringView unitName = QStringView(unit.unit).trimmed();
     layout.appendHead(page, unitName % u" – "_s % siteTitle);
     page << "<h1 id=\"topo\">";
@@ -538,14 +533,13 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
         }
     }
     layout.appendFoot(page);
-    made.page = page.take();
-    made.searchEntries = search.take();
+    made.page = page.takeCopy();
+    made.searchEntries = search.takeCopy();
     made.indexItems.reserve(unit.entries.size());
-    Utf8Html lines;
-    lines.reserve(entryCount * 128);
+    thread_local Utf8Html lines;
     for (const Entry& entry : unit.entries)
         addIndexLine(made, lines, unit, unitName, unitIndex, entry, texts);
-    made.indexLines = lines.take();
+    made.indexLines = lines.takeCopy();
     return made;
 }
 

@@ -35,14 +35,15 @@ public:
     static const char* entityOf(char16_t c);
 
     qsizetype size() const { return m_used; }
-    // Room for a page of about this many bytes at once: growing a large
-    // page step by step copies it again at every step.
-    void reserve(qsizetype bytes)
-    {
-        if (bytes > m_bytes.size())
-            m_bytes.resize(bytes);
-    }
     QByteArray take();
+    // A copy of the page; then the page is empty again and keeps its room,
+    // warm in the cache for the next one.
+    QByteArray takeCopy()
+    {
+        QByteArray bytes(m_bytes.constData(), m_used);
+        m_used = 0;
+        return bytes;
+    }
 
 private:
     enum class Escape

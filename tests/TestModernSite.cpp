@@ -133,6 +133,13 @@ TEST(Utf8Html, WritesWhatToUtf8WritesEscapedWhereAsked)
     mixed.number(0) << " ";
     mixed.number(std::numeric_limits<qint64>::min()) << "</p>";
     EXPECT_EQ(mixed.take(), QByteArray("<p>a&lt;b-42 0 -9223372036854775808</p>"));
+    // A buffer used again starts empty, however large the page before it.
+    Utf8Html reused;
+    reused << QString(100000, u'x');
+    EXPECT_EQ(reused.takeCopy().size(), 100000);
+    reused << "<p>";
+    reused.escaped(u"é"_s) << "</p>";
+    EXPECT_EQ(reused.takeCopy(), QByteArray("<p>\xc3\xa9</p>"));
 }
 
 // A name links to one page or none: overloads in one unit keep the first
