@@ -137,8 +137,7 @@ bool isSafeHref(const QString& href)
 class Renderer
 {
 public:
-    Renderer(Utf8Html& out, const Links& links, const QString& self)
-        : m_out(out), m_links(links), m_self(self)
+    Renderer(Utf8Html& out, const Links& links, QStringView self) : m_out(out), m_links(links), m_self(self)
     {}
 
     void run(QStringView help)
@@ -314,18 +313,18 @@ private:
 
     Utf8Html& m_out;
     const Links& m_links;
-    const QString& m_self;
+    QStringView m_self;
     QStringList m_open; // the tags open, innermost last
 };
 
 } // namespace
 
-void appendHtml(Utf8Html& out, QStringView help, const Links& links, const QString& self)
+void appendHtml(Utf8Html& out, QStringView help, const Links& links, QStringView self)
 {
     Renderer(out, links, self).run(help);
 }
 
-QString toHtml(const QString& help, const Links& links, const QString& self)
+QString toHtml(const QString& help, const Links& links, QStringView self)
 {
     Utf8Html out;
     appendHtml(out, help, links, self);

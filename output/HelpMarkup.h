@@ -57,9 +57,9 @@ private:
 
 // `self`, lower-cased, is the name the text documents: it does not link to
 // itself.
-QString toHtml(const QString& help, const Links& links = {}, const QString& self = {});
+QString toHtml(const QString& help, const Links& links = {}, QStringView self = {});
 // The same, added to a page.
-void appendHtml(Utf8Html& out, QStringView help, const Links& links = {}, const QString& self = {});
+void appendHtml(Utf8Html& out, QStringView help, const Links& links = {}, QStringView self = {});
 
 // Escapes &, <, >, " and '.
 QString escaped(QStringView text);

@@ -41,16 +41,18 @@ struct Texts
 // The pages at the site's top, whose names no unit page may take.
 constexpr QStringView kSitePages[] = {u"index", u"indice", u"busca"};
 
-// One documented thing of a unit, as its page shows it.
+// One documented thing of a unit, as its page shows it. Its texts are views,
+// of the row's own texts or of texts its unit keeps: a site has an entry for
+// every row, and views cost nothing to make or to drop.
 struct Entry
 {
     const IdentifierRow* row;
     RowKinds::Kind kind;
-    QString anchor;
-    QString fragment;  // the anchor as an address ends with it
-    QString lowerName; // the name the index orders by and a help text links by
-    QString linkName;  // a routine's: lowerName trimmed, the name a help text links by
-    quint64 linkHash;  // its NameTable hash
+    QStringView anchor;
+    QStringView fragment;  // the anchor as an address ends with it
+    QStringView lowerName; // the name the index orders by and a help text links by
+    QStringView linkName;  // a routine's: lowerName trimmed, the name a help text links by
+    quint64 linkHash;      // its NameTable hash
 };
 
 struct UnitPage
@@ -59,7 +61,22 @@ struct UnitPage
     QString lowerName; // the name a help text links by
     QString page;      // its file's name
     std::vector<Entry> entries;
+    // What its entries show that no row holds: the names that change in lower
+    // case, one after the other, and anchors made here.
+    QString lowerNames;
+    std::vector<QString> madeTexts;
+
+    // A text kept for as long as the unit, as a view; a QString's characters
+    // stay where they are when the list grows.
+    QStringView keep(QString text) { return madeTexts.emplace_back(std::move(text)); }
 };
+
+// A QString that shows a text it does not own, and so copies and drops it for
+// nothing: for tables that live no longer than the text.
+QString borrowed(QStringView text)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), text.size());
+}
 
 // A page name from a unit's name: the characters a file name or an address
 // keeps as they are, others '_'; never a site page's, never another unit's
@@ -94,11 +111,11 @@ QString pageName(const QString& unit, QSet<QString>& taken)
 class PageAnchors
 {
 public:
-    explicit PageAnchors(size_t expected) : m_taken(expected + 1) { add(u"topo"_s); }
+    explicit PageAnchors(size_t expected) : m_taken(expected + 1) { insert(u"topo"); }
 
     // The anchor as it stands, or its name numbered ("-2", "-3", ...) with
-    // the first number the page has not given.
-    QString give(const QString& name)
+    // the first number the page has not given, kept by the unit.
+    QStringView give(QStringView name, UnitPage& unit)
     {
         const NameTable::Insertion first = insert(name);
         if (first.added)
@@ -107,20 +124,21 @@ public:
         QString anchor;
         do
             anchor = name % u'-' % QString::number(n++);
-        while (!add(anchor));
+        while (m_taken.find(anchor, NameTable::hashOf(anchor)) >= 0);
         m_nextNumber[first.place] = n;
-        return anchor;
+        const QStringView kept = unit.keep(std::move(anchor));
+        insert(kept);
+        return kept;
     }
 
 private:
-    NameTable::Insertion insert(const QString& anchor)
+    NameTable::Insertion insert(QStringView anchor)
     {
-        const NameTable::Insertion insertion = m_taken.insert(anchor, NameTable::hashOf(anchor));
+        const NameTable::Insertion insertion = m_taken.insert(borrowed(anchor), NameTable::hashOf(anchor));
         if (insertion.added)
             m_nextNumber.push_back(0);
         return insertion;
     }
-    bool add(const QString& anchor) { return insert(anchor).added; }
 
     NameTable m_taken;
     std::vector<int> m_nextNumber; // by the anchor's place in m_taken
@@ -128,19 +146,19 @@ private:
 
 // An anchor from a name: as it stands (TForm1.Soma), but no blank, which
 // an id may not hold; a second one of the same name gets "-2", ...
-QString anchorFor(const QString& name, PageAnchors& anchors)
+QStringView anchorFor(QStringView name, PageAnchors& anchors, UnitPage& unit)
 {
-    // A Pascal name has no blank: it is its own anchor, shared.
+    // A Pascal name has no blank: it is its own anchor.
     const bool blank = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isSpace(); });
-    QString base = blank ? name.simplified().replace(u' ', u'_') : name;
+    QStringView base = blank ? unit.keep(name.toString().simplified().replace(u' ', u'_')) : name;
     if (base.isEmpty())
-        base = u"item"_s;
-    return anchors.give(base);
+        base = u"item";
+    return anchors.give(base, unit);
 }
 
 // An anchor as an address's fragment: percent-encoded, as an address holds
 // only ASCII (the id itself keeps its characters).
-QString fragmentOf(const QString& anchor)
+QStringView fragmentOf(QStringView anchor, UnitPage& unit)
 {
     // Most anchors are Pascal names, which need no encoding at all.
     const bool plain = std::all_of(anchor.cbegin(), anchor.cend(), [](QChar c) {
@@ -149,7 +167,7 @@ QString fragmentOf(const QString& anchor)
     });
     if (plain)
         return anchor;
-    return QString::fromLatin1(QUrl::toPercentEncoding(anchor, "._-~!$&'()*+,;=:@/?"));
+    return unit.keep(QString::fromLatin1(QUrl::toPercentEncoding(anchor.toString(), "._-~!$&'()*+,;=:@/?")));
 }
 
 // A routine's name as its anchor and the index give it: the qualified
@@ -347,10 +365,10 @@ private:
 // A line of the A-Z index: where its HTML lies among its unit's lines.
 struct IndexItem
 {
-    quint64 prefix; // the key's first four characters, which order most pairs
-    QString key;    // the name lower-cased, for the order
-    QChar letter;   // the group it stands in: an upper-case letter, or '#'
-    int unit;       // the unit's place in the list
+    quint64 prefix;  // the key's first four characters, which order most pairs
+    QStringView key; // the name lower-cased, for the order
+    QChar letter;    // the group it stands in: an upper-case letter, or '#'
+    int unit;        // the unit's place in the list
     qsizetype begin;
     qsizetype size;
 };
@@ -358,7 +376,7 @@ struct IndexItem
 // A text's first four UTF-16 units as one number, in the order QString's
 // comparison gives them; a shorter text is padded with zeros, and texts with
 // equal prefixes are compared whole.
-quint64 orderPrefix(const QString& key)
+quint64 orderPrefix(QStringView key)
 {
     quint64 prefix = 0;
     for (qsizetype i = 0; i < 4; ++i)
@@ -398,22 +416,43 @@ void addIndexLine(MadeUnit& made, Utf8Html& lines, const UnitPage& unit, QString
 
 // Gives every row of the units its anchor, on every core, and returns the
 // names a help text may link to: each unit, and each routine whose name no
-// other unit has (overloads link to the first of them).
+// other unit has (overloads link to the first of them). The links borrow the
+// units' texts: they must not outlive them.
 HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
 {
     parallelFor(static_cast<int>(units.size()), [&](int i) {
         UnitPage& unit = *units[static_cast<size_t>(i)];
         unit.lowerName = unit.unit.trimmed().toLower();
         PageAnchors anchors(unit.entries.size());
-        for (Entry& entry : unit.entries) {
+        // Where each name that lower case changes lies in the unit's text of
+        // them, and its length: the views are taken once that text is whole.
+        struct Changed
+        {
+            size_t entry;
+            qsizetype at;
+            qsizetype size;
+        };
+        std::vector<Changed> changed;
+        for (size_t k = 0; k < unit.entries.size(); ++k) {
+            Entry& entry = unit.entries[k];
             const QString& name =
                 entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row) : entry.row->identifier;
-            entry.lowerName = lowerCase(name);
-            entry.anchor = anchorFor(entry.kind == RowKinds::Kind::Help ? u"ajuda-"_s % name : name, anchors);
-            entry.fragment = fragmentOf(entry.anchor);
+            const QString lower = lowerCase(name);
+            if (lower.constData() == name.constData()) {
+                entry.lowerName = name;
+            } else {
+                changed.push_back({k, unit.lowerNames.size(), lower.size()});
+                unit.lowerNames += lower;
+            }
+            entry.anchor = anchorFor(
+                entry.kind == RowKinds::Kind::Help ? unit.keep(u"ajuda-"_s % name) : name, anchors, unit);
+            entry.fragment = fragmentOf(entry.anchor, unit);
+        }
+        for (const Changed& name : changed)
+            unit.entries[name.entry].lowerName = QStringView(unit.lowerNames).sliced(name.at, name.size);
+        for (Entry& entry : unit.entries) {
             if (entry.kind == RowKinds::Kind::Routine) {
-                const QStringView key = QStringView(entry.lowerName).trimmed();
-                entry.linkName = key.size() == entry.lowerName.size() ? entry.lowerName : key.toString();
+                entry.linkName = entry.lowerName.trimmed();
                 entry.linkHash = NameTable::hashOf(entry.linkName);
             }
         }
@@ -430,7 +469,7 @@ HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
             links.offer(unit->lowerName, unit->page);
         for (const Entry& entry : unit->entries) {
             if (entry.kind == RowKinds::Kind::Routine && !entry.linkName.isEmpty())
-                links.offer(entry.linkName, entry.linkHash, unit->page, entry.fragment);
+                links.offer(borrowed(entry.linkName), entry.linkHash, unit->page, borrowed(entry.fragment));
         }
     }
     return links;
@@ -516,7 +555,7 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
                         << "</pre>\n";
                 }
             } else {
-                HelpMarkup::appendHtml(page, row.help, links, routine ? entry.lowerName : QString());
+                HelpMarkup::appendHtml(page, row.help, links, routine ? entry.lowerName : QStringView());
             }
             page << "<p class=\"meta\">";
             if (!file.isEmpty()) {
