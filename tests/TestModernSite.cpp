@@ -241,6 +241,45 @@ TEST_F(ModernSiteTest, DeepLinksCrossLinksAndTheSearchIndex)
     }
 }
 
+// Every entry gets an id of its own, whatever its name: namesakes are
+// numbered past the ids a page already has, blanks become '_', and an address
+// percent-encodes what is not ASCII.
+TEST_F(ModernSiteTest, AnchorsAreUniqueAndTheirAddressesResolve)
+{
+    add(u"U"_s, u"Calc"_s, u"Help Calc"_s, u"Help"_s, u"Veja soma e ação."_s, 1);
+    add(u"U"_s, u"procedure Soma2;"_s, u"Soma-2"_s, QString(), u"Um nome já numerado."_s, 2);
+    add(u"U"_s, u"procedure Soma;"_s, u"Soma"_s, QString(), u"A primeira."_s, 3);
+    add(u"U"_s, u"procedure Soma(x: Integer);"_s, u"Soma"_s, QString(), u"A segunda."_s, 4);
+    add(u"U"_s, u"procedure Ação;"_s, u"Ação"_s, QString(), u"Acentuada."_s, 5);
+    add(u"U"_s, u"procedure Minha Rotina;"_s, u"Minha Rotina"_s, QString(), u"Com espaço."_s, 6);
+    const auto files = site.files({u"T"_s, QString()}, table);
+    const QString unit = file(files, u"U.html"_s);
+    const QString index = file(files, u"indice.html"_s);
+    struct Case
+    {
+        QString name;
+        QString id;
+        QString address;
+    };
+    const Case cases[] = {
+        {u"Calc"_s, u"ajuda-Calc"_s, u"ajuda-Calc"_s},
+        {u"Soma-2"_s, u"Soma-2"_s, u"Soma-2"_s},
+        {u"Soma"_s, u"Soma"_s, u"Soma"_s},
+        {u"Soma"_s, u"Soma-3"_s, u"Soma-3"_s},
+        {u"Ação"_s, u"Ação"_s, u"A%C3%A7%C3%A3o"_s},
+        {u"Minha Rotina"_s, u"Minha_Rotina"_s, u"Minha_Rotina"_s},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(unit.count(u"<section class=\"entry\" id=\""_s + c.id + u"\">"_s), 1) << c.id.toStdString();
+        EXPECT_TRUE(index.contains(u"<a href=\"U.html#"_s + c.address + u"\">"_s + c.name + u"</a>"_s))
+            << c.address.toStdString();
+    }
+    // A help text links to the first routine of a name, by its address.
+    EXPECT_TRUE(unit.contains(u"Veja <a href=\"U.html#Soma\">soma</a> e "
+                              u"<a href=\"U.html#A%C3%A7%C3%A3o\">ação</a>."_s))
+        << unit.toStdString();
+}
+
 TEST_F(ModernSiteTest, TheFolderIsReplacedWholeOrNotAtAll)
 {
     TestFolder folder;
