@@ -10,14 +10,25 @@ QString lowerAsciiLetters(QString text)
     return text;
 }
 
-QString lowerCase(const QString& text)
+bool appendLowerCase(QString& out, const QString& text)
 {
     bool upper = false;
     for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return text.toLower();
+        if (c.unicode() >= 0x80) {
+            const QString lower = text.toLower();
+            if (lower == text)
+                return false;
+            out += lower;
+            return true;
+        }
         upper = upper || (c >= u'A' && c <= u'Z');
     }
-    // Nothing to change: the same text, shared.
-    return upper ? lowerAsciiLetters(text) : text;
+    if (!upper)
+        return false;
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    QChar* lower = out.data() + at;
+    for (const QChar c : text)
+        *lower++ = (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + (u'a' - u'A')) : c;
+    return true;
 }

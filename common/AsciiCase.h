@@ -7,6 +7,8 @@
 // (Windows, 8-bit texts) does it; accented letters stay as they are.
 QString lowerAsciiLetters(QString text);
 
-// The text as QString::toLower gives it, read once for the ASCII names most
-// texts are: Qt's own conversion looks every character up in its tables.
-QString lowerCase(const QString& text);
+// Appends the text as QString::toLower gives it to `out`, and answers true,
+// when lower case changes it; otherwise leaves `out` as it was. Read once for
+// the ASCII names most texts are: Qt's own conversion looks every character
+// up in its tables, and makes a string of its own.
+bool appendLowerCase(QString& out, const QString& text);

@@ -170,11 +170,13 @@ QStringView fragmentOf(QStringView anchor, UnitPage& unit)
     return unit.keep(QString::fromLatin1(QUrl::toPercentEncoding(anchor.toString(), "._-~!$&'()*+,;=:@/?")));
 }
 
-// A routine's name as its anchor and the index give it: the qualified
-// name, or the heading when no name was read.
-const QString& routineName(const IdentifierRow& row)
+// The name an entry goes by on its page, in the index and in its anchor: a
+// routine's qualified name (its heading when no name was read), or the row's
+// identifier.
+const QString& entryName(const Entry& entry)
 {
-    return row.name.isEmpty() ? row.identifier : row.name;
+    const IdentifierRow& row = *entry.row;
+    return entry.kind == RowKinds::Kind::Routine && !row.name.isEmpty() ? row.name : row.identifier;
 }
 
 // The first line of a help text, for lists.
@@ -398,8 +400,7 @@ struct MadeUnit
 void addIndexLine(MadeUnit& made, Utf8Html& lines, const UnitPage& unit, QStringView unitName, int unitIndex,
                   const Entry& entry, const SiteTexts& texts)
 {
-    const QString& name =
-        entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row) : entry.row->identifier;
+    const QString& name = entryName(entry);
     const QStringView trimmed = QStringView(name).trimmed();
     const QChar first = trimmed.isEmpty() ? QChar(u'#') : trimmed.at(0).toUpper();
     const qsizetype begin = lines.size();
@@ -433,17 +434,18 @@ HelpMarkup::Links anchorAndLink(const std::vector<UnitPage*>& units)
             qsizetype size;
         };
         std::vector<Changed> changed;
+        qsizetype namesSize = 0;
+        for (const Entry& entry : unit.entries)
+            namesSize += entryName(entry).size();
+        unit.lowerNames.reserve(namesSize);
         for (size_t k = 0; k < unit.entries.size(); ++k) {
             Entry& entry = unit.entries[k];
-            const QString& name =
-                entry.kind == RowKinds::Kind::Routine ? routineName(*entry.row) : entry.row->identifier;
-            const QString lower = lowerCase(name);
-            if (lower.constData() == name.constData()) {
+            const QString& name = entryName(entry);
+            const qsizetype at = unit.lowerNames.size();
+            if (appendLowerCase(unit.lowerNames, name))
+                changed.push_back({k, at, unit.lowerNames.size() - at});
+            else
                 entry.lowerName = name;
-            } else {
-                changed.push_back({k, unit.lowerNames.size(), lower.size()});
-                unit.lowerNames += lower;
-            }
             entry.anchor = anchorFor(
                 entry.kind == RowKinds::Kind::Help ? unit.keep(u"ajuda-"_s % name) : name, anchors, unit);
             entry.fragment = fragmentOf(entry.anchor, unit);
@@ -530,7 +532,7 @@ MadeUnit makeUnitPage(const UnitPage& unit, int unitIndex, const QString& file,
             prefetchAhead(entries, k, section.kind);
             const IdentifierRow& row = *entry.row;
             const bool routine = entry.kind == RowKinds::Kind::Routine;
-            const QString& title = routine ? routineName(row) : row.identifier;
+            const QString& title = entryName(entry);
             page << "<section class=\"entry\" id=\"";
             page.escaped(entry.anchor) << "\">\n<h3>";
             if (routine) {

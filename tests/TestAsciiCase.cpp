@@ -9,7 +9,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TEST(AsciiCase, LowerCaseIsQtsLowerCaseForEveryKindOfText)
+TEST(AsciiCase, AppendedLowerCaseIsQtsForEveryKindOfText)
 {
     const QString cases[] = {
         QString(),
@@ -24,8 +24,13 @@ TEST(AsciiCase, LowerCaseIsQtsLowerCaseForEveryKindOfText)
         u"\U00010400x"_s,      // a pair of surrogates (Deseret)
         QString(QChar(0xd801)) // a lone surrogate
     };
-    for (const QString& text : cases)
-        EXPECT_EQ(lowerCase(text), text.toLower()) << text.toStdString();
+    for (const QString& text : cases) {
+        const QString before = u"já "_s;
+        QString out = before;
+        const bool changed = appendLowerCase(out, text);
+        EXPECT_EQ(changed, text.toLower() != text) << text.toStdString();
+        EXPECT_EQ(out, changed ? before + text.toLower() : before) << text.toStdString();
+    }
 }
 
 TEST(AsciiCase, ProjectFilesLowerOnlyAToZ)
