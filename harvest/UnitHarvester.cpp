@@ -517,6 +517,10 @@ qsizetype UnitHarvester::multiLineHeadingEnd(qsizetype start)
 {
     const QStringView text(m_text);
     const qsizetype limit = std::min(text.size(), start + kLongestHeading);
+    // A heading ends at a ';': with none before the limit there is nothing to
+    // read, and a unit of headings without one is not read again at each.
+    if (m_scanSemicolon.find(start) >= limit)
+        return -1;
     // Every search stops at the limit: one reaching past it at each //@ block
     // of a hostile unit would read the rest of the unit every time.
     const QStringView bounded = text.first(limit);
