@@ -801,8 +801,19 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
         entries += unit->entries.size();
     indexItems.reserve(entries);
     std::vector<QByteArray> indexLines(static_cast<size_t>(total));
-    std::vector<QByteArray> searchEntries(static_cast<size_t>(total));
-    Utf8Html searchUnits;
+    // The search index, its units first: each unit's entries follow as its
+    // page is handed on, so that the index is never held twice.
+    QByteArray searchIndex = "window.QUORVEL_SEARCH = {\"units\": [\n";
+    {
+        Utf8Html unitList;
+        for (const UnitPage* unit : units) {
+            unitList << "[";
+            unitList.jsString(QStringView(unit->unit).trimmed()) << ",";
+            unitList.jsString(unit->page) << "],\n";
+        }
+        searchIndex += unitList.take();
+    }
+    searchIndex += "], \"entries\": [\n";
     orderedParallel<MadeUnit>(
         total, kAhead,
         [&](int place) {
@@ -814,12 +825,9 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
             if (progress)
                 progress(place, total, unit.page);
             sink({unit.page, std::move(made.page)});
-            searchEntries[static_cast<size_t>(place)] = std::move(made.searchEntries);
+            searchIndex += made.searchEntries;
             indexLines[static_cast<size_t>(place)] = std::move(made.indexLines);
             std::move(made.indexItems.begin(), made.indexItems.end(), std::back_inserter(indexItems));
-            searchUnits << "[";
-            searchUnits.jsString(unit.unit.trimmed()) << ",";
-            searchUnits.jsString(unit.page) << "],\n";
         });
 
     // The search first, so that the writers write its index while the A–Z
@@ -831,19 +839,6 @@ void ModernSite::makeFiles(const Identity& identity, const IdentifierTable& tabl
                         texts.searchIntro.arg(u"<a href=\"indice.html\">"_s % texts.index % u"</a>"_s) %
                         u"</p>\n</div>\n"_s));
     add(u"estilo.css"_s, styleSheet());
-    const QByteArray unitEntries = searchUnits.take();
-    qsizetype searchSize = unitEntries.size() + 64;
-    for (const QByteArray& part : searchEntries)
-        searchSize += part.size();
-    QByteArray searchIndex;
-    searchIndex.reserve(searchSize);
-    searchIndex += "window.QUORVEL_SEARCH = {\"units\": [\n";
-    searchIndex += unitEntries;
-    searchIndex += "], \"entries\": [\n";
-    for (QByteArray& part : searchEntries) {
-        searchIndex += part;
-        part = QByteArray();
-    }
     searchIndex += "]};\n";
     sink({u"busca-indice.js"_s, std::move(searchIndex)});
     sink({u"busca.js"_s, SearchScript::source()});
