@@ -1,12 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/AsciiCase.h"
 
+namespace {
+
+bool isAsciiUpper(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
+QChar lowerAscii(QChar c)
+{
+    return isAsciiUpper(c) ? QChar(c.unicode() + (u'a' - u'A')) : c;
+}
+
+} // namespace
+
 QString lowerAsciiLetters(QString text)
 {
-    for (QChar& c : text) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    }
+    for (QChar& c : text)
+        c = lowerAscii(c);
     return text;
 }
 
@@ -21,7 +33,7 @@ bool appendLowerCase(QString& out, const QString& text)
             out += lower;
             return true;
         }
-        upper = upper || (c >= u'A' && c <= u'Z');
+        upper = upper || isAsciiUpper(c);
     }
     if (!upper)
         return false;
@@ -29,6 +41,6 @@ bool appendLowerCase(QString& out, const QString& text)
     out.resize(at + text.size());
     QChar* lower = out.data() + at;
     for (const QChar c : text)
-        *lower++ = (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + (u'a' - u'A')) : c;
+        *lower++ = lowerAscii(c);
     return true;
 }

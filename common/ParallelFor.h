@@ -10,6 +10,12 @@
 #include <thread>
 #include <vector>
 
+// As many threads as the processor has cores, and no more than the items.
+inline int threadsFor(int count)
+{
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::max(count, 1));
+}
+
 // Runs job(i) for every i in [0, count) on the processor's cores, the
 // calling thread among them, and returns once all are done. Jobs must be
 // independent of each other. The first exception a job throws is thrown
@@ -17,8 +23,7 @@
 // skipped.
 template <typename Job> void parallelFor(int count, const Job& job)
 {
-    const int threads =
-        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::max(count, 1));
+    const int threads = threadsFor(count);
     std::atomic<int> next{0};
     std::atomic<bool> failed{false};
     std::exception_ptr failure;
@@ -105,8 +110,7 @@ void orderedParallel(int count, int window, const Make& make, const Take& take)
             worker.join();
     };
     try {
-        const int threads =
-            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::max(count, 1));
+        const int threads = threadsFor(count);
         for (int t = 0; t < threads; ++t)
             workers.emplace_back(work);
     } catch (...) {

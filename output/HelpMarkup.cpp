@@ -41,6 +41,17 @@ const char16_t* firstSpecial(QStringView text)
 
 } // namespace
 
+qsizetype lineBreakAt(QStringView help, qsizetype from)
+{
+    // Found by its CR: a search for the pair itself costs more than the rest
+    // of a short help text.
+    for (qsizetype cr = help.indexOf(u'\r', from); cr >= 0; cr = help.indexOf(u'\r', cr + 1)) {
+        if (cr + 1 < help.size() && help[cr + 1] == u'\n')
+            return cr;
+    }
+    return -1;
+}
+
 QString escaped(QStringView text)
 {
     const char16_t* run = firstSpecial(text);
@@ -142,15 +153,10 @@ public:
 
     void run(QStringView help)
     {
-        // The lines between CR LF pairs, found by their CR: a search for the
-        // pair itself costs more than the rest of a short help text.
         qsizetype start = 0;
-        for (qsizetype cr = help.indexOf(u'\r'); cr >= 0; cr = help.indexOf(u'\r', cr + 1)) {
-            if (cr + 1 < help.size() && help[cr + 1] == u'\n') {
-                paragraph(help.sliced(start, cr - start));
-                start = cr + 2;
-                ++cr;
-            }
+        for (qsizetype end = lineBreakAt(help); end >= 0; end = lineBreakAt(help, start)) {
+            paragraph(help.sliced(start, end - start));
+            start = end + 2;
         }
         paragraph(help.sliced(start));
     }

@@ -61,6 +61,10 @@ QString toHtml(const QString& help, const Links& links = {}, QStringView self = 
 // The same, added to a page.
 void appendHtml(Utf8Html& out, QStringView help, const Links& links = {}, QStringView self = {});
 
+// Where the next line break of a help text (CR LF) stands, at or after
+// `from`, or -1.
+qsizetype lineBreakAt(QStringView help, qsizetype from = 0);
+
 // Escapes &, <, >, " and '.
 QString escaped(QStringView text);
 // The same; a text with nothing to escape is shared, not copied.

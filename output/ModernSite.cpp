@@ -182,13 +182,8 @@ const QString& entryName(const Entry& entry)
 // The first line of a help text, for lists.
 QStringView firstLine(const QString& help)
 {
-    // Found by its CR: a search for the pair costs more than the line.
-    const QStringView text(help);
-    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', cr + 1)) {
-        if (cr + 1 < text.size() && text[cr + 1] == u'\n')
-            return text.first(cr);
-    }
-    return text;
+    const qsizetype end = HelpMarkup::lineBreakAt(help);
+    return end < 0 ? QStringView(help) : QStringView(help).first(end);
 }
 
 // Colours as the settings write them (rrggbb); anything else is not used.
